@@ -1,0 +1,15 @@
+# One place for the compile settings every target shares.
+add_library(duzuvad_build_settings INTERFACE)
+target_compile_features(duzuvad_build_settings INTERFACE cxx_std_20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+target_compile_options(duzuvad_build_settings INTERFACE -Wall -Wextra -Werror)
+target_compile_definitions(duzuvad_build_settings INTERFACE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_URL_CAST_FROM_STRING)
+
+option(DUZUVAD_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(DUZUVAD_SANITIZE)
+    target_compile_options(duzuvad_build_settings INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(duzuvad_build_settings INTERFACE -fsanitize=address,undefined)
+endif()

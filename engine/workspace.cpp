@@ -1,0 +1,74 @@
+#include "engine/workspace.h"
+
+#include <system_error>
+
+namespace duzuvad {
+
+Workspace::Workspace(std::filesystem::path dir) : app_dir(std::move(dir)) {}
+
+std::filesystem::path Workspace::data_path(const std::string& relative) const {
+    return app_dir / std::filesystem::path(relative);
+}
+
+std::filesystem::path Workspace::history_path(int type_index) const {
+    return data_path("database/basedata" + std::to_string(type_index) + ".rec");
+}
+
+bool Workspace::open() {
+    warnings_.clear();
+    std::error_code ec;
+    std::filesystem::create_directories(data_path("database"), ec);
+    std::filesystem::create_directories(data_path("save"), ec);
+    TypeTableRead read = load_type_table(data_path("database/cps.typ"));
+    types = read.table;
+    if (!read.error.empty()) warnings_.push_back(read.error);
+    cur_cpstyle = 0;
+    refresh_current(false);
+    partitions.build(cur.cur_zh_to);
+    return load_history();
+}
+
+bool Workspace::load_history() {
+    s_dm.set_file_name(history_path(cur_cpstyle));
+    if (!s_dm.load()) {
+        warnings_.push_back("无法读取或创建历史数据文件 " + s_dm.file_name().string() + "：" +
+                            s_dm.last_error());
+        return false;
+    }
+    if (!s_dm.last_error().empty()) warnings_.push_back(s_dm.last_error());
+    return true;
+}
+
+void Workspace::refresh_current(bool after_switch) {
+    apply_label_rule(current_row());
+    cur = current_type_of(current_row(), after_switch);
+}
+
+bool Workspace::remove_predict_draw() {
+    if (!s_dm.seek_issue(kPredictIssue)) return false;
+    s_dm.delete_current(false);
+    return true;
+}
+
+bool Workspace::switch_type(int index) {
+    if (index < 0 || index >= kTypeCount) return false;
+    cur_cpstyle = static_cast<std::uint8_t>(index);
+    transform_style = 0;
+    refresh_current(true);
+    partitions.build(cur.cur_zh_to);
+    warnings_.clear();
+    if (!load_history()) return false;
+    s_dm.last();
+    if (s_dm.field(0) == kPredictIssue) {
+        s_dm.delete_current(true);
+    }
+    s_dm.last();
+    s_dm.move_by(-9);
+    return true;
+}
+
+std::string Workspace::save_types() {
+    return save_type_table(data_path("database/cps.typ"), types);
+}
+
+}  // namespace duzuvad

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/data/draw_store.h"
+#include "engine/data/lottery_type.h"
+#include "engine/indicators/partition.h"
+
+namespace duzuvad {
+
+// Cold/hot limits; the program keeps them in its settings.
+struct ColdHotSettings {
+    int qs = 20;
+    int coldcs = 1;
+    int hotcs = 5;
+    int f_qs = 20;
+    int f_coldcs = 1;
+    int f_hotcs = 5;
+};
+
+// Everything the program keeps for the whole run. main() builds one; a test may build many, each
+// over its own data folder.
+class Workspace {
+public:
+    explicit Workspace(std::filesystem::path app_dir);
+
+    // Loads the type table (writing the default when missing), makes type 0 current and loads its
+    // history (writing the default draw when missing). Problems that still let the program run
+    // (a short type file, a trailing partial record) are collected in warnings(); false when the
+    // history cannot be loaded at all.
+    bool open();
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    std::filesystem::path data_path(const std::string& relative) const;
+    std::filesystem::path history_path(int type_index) const;
+
+    // The accepted type switch: current variables, partitions, history of the new type with any
+    // predict draw removed (and saved), cursor 9 draws before the last.
+    bool switch_type(int index);
+    // Copies the current row into the current-type variables after the label rule.
+    void refresh_current(bool after_switch);
+
+    // Removes a stored predict draw from memory; true when there was one.
+    bool remove_predict_draw();
+
+    // Writes the type table; empty on success, else the reason.
+    std::string save_types();
+
+    std::filesystem::path app_dir;
+    TypeTable types;
+    std::uint8_t cur_cpstyle = 0;
+    CurrentType cur;
+    t_s_dm s_dm, s_dm2, s_dm3, s_dm4;
+    PartitionTables partitions;
+    ColdHotSettings coldhot;
+    int transform_style = 0;  // 0: untransformed draws
+
+    tcpstyle& current_row() { return types.cpstyles[cur_cpstyle]; }
+    const tcpstyle& current_row() const { return types.cpstyles[cur_cpstyle]; }
+
+private:
+    bool load_history();
+    std::vector<std::string> warnings_;
+};
+
+}  // namespace duzuvad

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace duzuvad {
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs duzuvad-cli with the arguments (already quoted for the shell) and collects its output.
+inline CliResult run_cli(const std::string& arguments, const std::filesystem::path& scratch) {
+    std::filesystem::path err_file = scratch / "stderr.txt";
+    std::string command =
+        std::string(DUZUVAD_CLI) + " " + arguments + " 2>'" + err_file.string() + "'";
+    CliResult r;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0)
+        r.out.append(buf.data(), n);
+    int raw = ::pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (std::FILE* f = std::fopen(err_file.c_str(), "rb")) {
+        while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0)
+            r.err.append(buf.data(), n);
+        std::fclose(f);
+    }
+    return r;
+}
+
+inline std::string quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
+
+}  // namespace duzuvad
