@@ -3,8 +3,6 @@
 namespace duzuvad::cli {
 
 // Indicator commands (value, values, describe) join here with the indicator engine.
-std::vector<Command> indicator_commands() {
-    return {};
-}
+std::vector<Command> indicator_commands() { return {}; }
 
 }  // namespace duzuvad::cli
