@@ -18,7 +18,10 @@ void put_short_string(std::string& out, const std::string& utf8) {
 std::string get_short_string(const char* p) {
     std::size_t n = static_cast<unsigned char>(p[0]);
     if (n > kTypeNameBytes) n = kTypeNameBytes;
-    return gbk_to_utf8(std::string_view(p + 1, n));
+    std::string_view text(p + 1, n);
+    // A damaged length byte must not turn the zero padding into text.
+    if (std::size_t nul = text.find('\0'); nul != text.npos) text = text.substr(0, nul);
+    return gbk_to_utf8(text);
 }
 
 }  // namespace
