@@ -67,6 +67,10 @@ bool Workspace::switch_type(int index) {
     return true;
 }
 
+bool Workspace::classify_cold_hot(std::int32_t issue) {
+    return duzuvad::classify_cold_hot(cur, coldhot, s_dm.view(), issue, coldhot_lists);
+}
+
 std::string Workspace::save_types() {
     return save_type_table(data_path("database/cps.typ"), types);
 }

@@ -3,23 +3,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/draw_store.h"
 #include "engine/data/lottery_type.h"
+#include "engine/indicators/cold_hot.h"
+#include "engine/indicators/indicator_catalogue.h"
+#include "engine/indicators/indicator_values.h"
 #include "engine/indicators/partition.h"
 
 namespace duzuvad {
-
-// Cold/hot limits; the program keeps them in its settings.
-struct ColdHotSettings {
-    int qs = 20;
-    int coldcs = 1;
-    int hotcs = 5;
-    int f_qs = 20;
-    int f_coldcs = 1;
-    int f_hotcs = 5;
-};
 
 // Everything the program keeps for the whole run. main() builds one; a test may build many, each
 // over its own data folder.
@@ -49,6 +43,14 @@ public:
     // Writes the type table; empty on success, else the reason.
     std::string save_types();
 
+    // What indicator values need besides the draws, for the current type and settings.
+    IndicatorContext indicator_context() const { return IndicatorContext(cur, coldhot); }
+    // Fills coldhot_lists over the window ending at the draw with this issue (at the current draw
+    // of s_dm when no draw has it); false when the issue was not found.
+    bool classify_cold_hot(std::int32_t issue);
+    // Sets the current descriptor; false (name and range unchanged) for a code not catalogued.
+    bool describe(std::string_view code) { return duzuvad::describe(cur, code, descriptor); }
+
     std::filesystem::path app_dir;
     TypeTable types;
     std::uint8_t cur_cpstyle = 0;
@@ -56,6 +58,8 @@ public:
     t_s_dm s_dm, s_dm2, s_dm3, s_dm4;
     PartitionTables partitions;
     ColdHotSettings coldhot;
+    ColdHotLists coldhot_lists;
+    IndicatorDescriptor descriptor;
     int transform_style = 0;  // 0: untransformed draws
 
     tcpstyle& current_row() { return types.cpstyles[cur_cpstyle]; }
