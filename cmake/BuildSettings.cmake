@@ -5,7 +5,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(duzuvad_build_settings INTERFACE -Wall -Wextra -Werror)
 target_compile_definitions(duzuvad_build_settings INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
-    QT_NO_URL_CAST_FROM_STRING)
+    QT_NO_URL_CAST_FROM_STRING
+    # The engine names a member "slots"; Qt code spells Q_SLOTS, Q_SIGNALS and Q_EMIT.
+    QT_NO_KEYWORDS)
 
 option(DUZUVAD_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(DUZUVAD_SANITIZE)
