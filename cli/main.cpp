@@ -19,6 +19,8 @@ std::vector<Command> all_commands() {
     std::vector<Command> all = duzuvad::cli::history_commands();
     for (auto& c : duzuvad::cli::indicator_commands())
         all.push_back(std::move(c));
+    for (auto& c : duzuvad::cli::formula_commands())
+        all.push_back(std::move(c));
     return all;
 }
 
