@@ -1,5 +1,9 @@
 #include "engine/indicators/indicator_values.h"
 
+#include <algorithm>
+
+#include "engine/indicators/base_indicators.h"
+
 namespace duzuvad {
 
 IndicatorContext::IndicatorContext(const CurrentType& current, const ColdHotSettings& settings)
@@ -8,35 +12,59 @@ IndicatorContext::IndicatorContext(const CurrentType& current, const ColdHotSett
 }
 
 int IndicatorContext::main_count() const {
-    return type.cur_zhgs < 0                 ? 0
-           : type.cur_zhgs > kMaxMainNumbers ? kMaxMainNumbers
-                                             : type.cur_zhgs;
+    return std::clamp(type.cur_zhgs, 0, kMaxMainNumbers);
 }
 
 int IndicatorContext::special_count() const {
-    return type.cur_fhgs < 0                    ? 0
-           : type.cur_fhgs > kMaxSpecialNumbers ? kMaxSpecialNumbers
-                                                : type.cur_fhgs;
+    return std::clamp(type.cur_fhgs, 0, kMaxSpecialNumbers);
 }
 
-CompiledIndicator compile_indicator(std::string_view) {
-    return {};
+CompiledIndicator compile_indicator(std::string_view code) {
+    CompiledIndicator c;
+    if (const CatalogueEntry* e = find_catalogue_entry(code)) {
+        c.kind = CompiledIndicator::base;
+        c.base_id = e->base;
+        c.series = e->series;
+        c.a = e->a;
+        c.b = e->b;
+    } else if (code == "test") {
+        c.kind = CompiledIndicator::base;
+        c.base_id = Base::test;
+    } else if (code.starts_with("c_")) {
+        c.composite_code = compile_composite(code);
+        if (c.composite_code) c.kind = CompiledIndicator::composite;
+    }
+    return c;
 }
 
-std::int32_t value(const IndicatorContext&, const CompiledIndicator&, const DrawView&) {
+std::int32_t value(const IndicatorContext& ctx, const CompiledIndicator& code,
+                   const DrawView& view) {
+    if (!code.known()) return kUnknownIndicatorValue;
+    if (!view.valid()) return 0;
+    if (code.kind == CompiledIndicator::composite)
+        return composite_value(ctx, *code.composite_code, view);
+    auto base = [&](const DrawView& v) { return base_value(ctx, code.base_id, code.a, code.b, v); };
+    switch (code.series) {
+        case Series::plain:
+            return base(view);
+        case Series::amplitude:
+            return amplitude_of(view, base);
+        case Series::omission:
+            return omission_of(view, base);
+        case Series::omission_amplitude:
+            return omission_amplitude_of(view, base);
+        case Series::global_omission: {
+            AreaNumbers n = main_numbers(ctx, view.record());
+            // A position the type does not have has no number to look for.
+            if (code.a < 1 || code.a > n.count) return 0;
+            return global_omission(ctx, view, n.v[code.a - 1]);
+        }
+    }
     return kUnknownIndicatorValue;
 }
 
 std::int32_t value(const IndicatorContext& ctx, std::string_view code, const DrawView& view) {
     return value(ctx, compile_indicator(code), view);
-}
-
-std::vector<std::int32_t> value_column(const IndicatorContext& ctx, const CompiledIndicator& code,
-                                       const DrawView& history) {
-    std::vector<std::int32_t> out;
-    for (int n = 1; n <= history.count; ++n)
-        out.push_back(value(ctx, code, history.at(n)));
-    return out;
 }
 
 }  // namespace duzuvad

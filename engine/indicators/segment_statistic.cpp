@@ -1,0 +1,59 @@
+#include "engine/indicators/segment_statistic.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace duzuvad {
+namespace {
+
+// total / count to the nearest integer, halves to even, in exact integer arithmetic.
+std::int64_t rounded_quotient(std::int64_t total, std::int64_t count) {
+    std::int64_t q = total / count, r = total % count;
+    if (r < 0) {
+        q -= 1;
+        r += count;
+    }
+    if (2 * r > count || (2 * r == count && q % 2 != 0)) ++q;
+    return q;
+}
+
+}  // namespace
+
+std::int32_t segment_statistic(const DrawView& history, std::int32_t first_issue,
+                               std::int32_t last_issue, std::string_view name) {
+    int last = 0;
+    for (int n = history.count; n >= 1 && last == 0; --n)
+        if (history.record_at(n)[0] == last_issue) last = n;
+    if (last == 0) last = history.valid() ? history.current : 0;
+
+    // Field 10 of the segment, in walking order (from last_issue back).
+    std::vector<std::int64_t> v;
+    for (int n = last; n >= 1; --n) {
+        v.push_back(history.record_at(n)[10]);
+        if (history.record_at(n)[0] == first_issue) break;
+    }
+    if (v.empty()) return 0;
+    const auto count = static_cast<std::int64_t>(v.size());
+    std::int64_t result = 0;
+    if (name == "区段总和" || name == "区段平均值") {
+        for (std::int64_t x : v)
+            result += x;
+        if (name == "区段平均值") result = rounded_quotient(result, count);
+    } else if (name == "区段最大值") {
+        result = *std::max_element(v.begin(), v.end());
+    } else if (name == "区段最小值") {
+        result = *std::min_element(v.begin(), v.end());
+    } else if (name == "区段平均振幅") {
+        if (count < 2) return 0;
+        for (std::size_t k = 1; k < v.size(); ++k)
+            result += std::llabs(v[k - 1] - v[k]);
+        result = rounded_quotient(result, count - 1);
+    } else if (name == "相同个数") {
+        for (std::int64_t x : v)
+            if (std::count(v.begin(), v.end(), x) > 1) ++result;
+    }
+    return static_cast<std::int32_t>(result);
+}
+
+}  // namespace duzuvad
