@@ -6,22 +6,22 @@
 namespace duzuvad {
 namespace {
 
-constexpr RangeBound C(int v) {
+constexpr OfferedBound C(int v) {
     return {v, 0, 0, 0};
 }
-constexpr RangeBound K(int v) {
+constexpr OfferedBound K(int v) {
     return {v, 1, 0, 0};
 }
-constexpr RangeBound N(int v) {
+constexpr OfferedBound N(int v) {
     return {v, 0, 1, 0};
 }
-constexpr RangeBound N2(int v) {
+constexpr OfferedBound N2(int v) {
     return {v, 0, 2, 0};
 }
-constexpr RangeBound F(int v) {
+constexpr OfferedBound F(int v) {
     return {v, 0, 0, 1};
 }
-constexpr RangeBound kNoBound{};
+constexpr OfferedBound kNoBound{};
 
 constexpr ChoiceDialog P = ChoiceDialog::cells;
 constexpr ChoiceDialog X = ChoiceDialog::cells_with_criteria;

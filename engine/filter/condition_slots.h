@@ -71,7 +71,7 @@ enum class ChoiceDialog : unsigned char {
 // One end of an offered value range: base + per_count·K + per_top·top + per_from·from, where for
 // the main area K is the count of main numbers and top the largest main number, and for the
 // special pages top is the largest special number and from the smallest.
-struct RangeBound {
+struct OfferedBound {
     int base = 0;
     int per_count = 0;
     int per_top = 0;
@@ -87,8 +87,8 @@ struct ConditionSlot {
     std::string_view caption;  // the window's caption
     std::string_view stem;     // control names: cb_<stem>, e_<stem>, b_<stem>, cb_<stem>rc
     std::string_view code;     // indicator code; empty for range and choice conditions
-    RangeBound from;
-    RangeBound to;
+    OfferedBound from;
+    OfferedBound to;
     ChoiceDialog dialog;
     int check_rank;  // place in the fixed leading check order, 0 for the rest
 };
@@ -114,8 +114,8 @@ struct BlueSlot {
     std::string_view label;
     std::string_view stem;
     BlueKind kind;
-    RangeBound from;
-    RangeBound to;
+    OfferedBound from;
+    OfferedBound to;
     std::string_view first_choice;   // choice conditions: item 0 and item 1
     std::string_view second_choice;  //
     int period;                      // mean conditions: draws averaged
@@ -130,8 +130,8 @@ struct BackSlot {
     std::string_view label;
     std::string_view stem;
     std::string_view code;
-    RangeBound from;
-    RangeBound to;
+    OfferedBound from;
+    OfferedBound to;
 };
 std::span<const BackSlot> back_slots();
 const BackSlot* back_slot(int slot);
