@@ -250,7 +250,7 @@ void Tf_main::FormShow() {
     s_dm.last();
     for (int i = 0; i < 7; ++i)
         latest_draw[i] = static_cast<std::uint8_t>(s_dm.field(i + 1));
-    classify_at_start();
+    ctx.ws.classify_cold_hot(s_dm.field(0));
     s_dm.last();
     s_dm.move_by(-12);
 
@@ -258,11 +258,6 @@ void Tf_main::FormShow() {
         ctx.prompter.message(
             QStringLiteral("请将分辨率调至1024*768以上，否则某些页面不能完全显示"));
     n_fxdClick();
-}
-
-void Tf_main::classify_at_start() {
-    // The cold/warm/hot lists of the last draw are classified here once the indicator engine
-    // provides them.
 }
 
 void Tf_main::closeEvent(QCloseEvent* event) {

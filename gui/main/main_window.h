@@ -153,7 +153,6 @@ private:
     // What follows the type editor, whether it was accepted or not.
     void after_type_editor();
     void show_warnings();
-    void classify_at_start();
     QWidget* window_of(QWidget* page) const;
 
     std::vector<std::pair<QWidget*, QWidget*>> hosted_;  // page, its window

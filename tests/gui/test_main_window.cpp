@@ -63,6 +63,9 @@ void MainWindowTest::firstStartCreatesTheDataFiles() {
     QCOMPARE(w.latest_draw[0], 1);
     QCOMPARE(w.latest_draw[6], 7);
     QCOMPARE(w.number_layout[99], 100);
+    // One draw in the window: its numbers came once, so they are cold like all the others.
+    QCOMPARE(f.ws.coldhot_lists.cold.size(), std::size_t(33));
+    QVERIFY(f.ws.coldhot_lists.hot.empty());
     QCOMPARE(w.xgzh_zh_mask, QStringLiteral("!99-99-99-99-99-99;1;_"));
     QCOMPARE(f.ws.coldhot.qs, 20);
     QCOMPARE(f.fresh_settings()->read(setting::f_hotcs), 5);
