@@ -22,6 +22,10 @@ TEST(FormulaCli, PrintsOkAndTheValueOrErrorAndTheMessage) {
     const std::vector<Case> cases = {
         {"--text '2+3*4'", "ok 20\n"},
         {"--issue 2007001 --text 'max(7,9)-(1+1)'", "ok 7\n"},
+        // 2007001 22 24 29 31 35 + 04 11, 2007002 15 22 31 34 35 + 05 12.
+        {"--issue 2007001 --text 'z_num1+z_num2'", "ok 46\n"},
+        {"--issue 2007002 --text '[-1]z_hz+f_num2'", "ok 153\n"},
+        {"--issue 2007002 --text 'getzf(z_num1)'", "ok 7\n"},
         {"--text ''", "error 你还未输入公式\n"},
         {"--text 'z_hz+'", "error 运算符号后只能接指标或数据或括号\n"},
         {"--text '7/0'", "error 除数不能为0\n"},

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data/file_io.h"
+#include "engine/formula/compiled_formula.h"
+#include "engine/formula/engine_indicator_source.h"
+#include "engine/maintenance/draw_text.h"
+
+namespace duzuvad {
+namespace {
+
+CurrentType super_lotto() {
+    CurrentType t;
+    t.cur_zhgs = 5;
+    t.cur_zh_from = 1;
+    t.cur_zh_to = 35;
+    t.cur_fhgs = 2;
+    t.cur_spec_from = 1;
+    t.cur_spec_to = 12;
+    t.cur_hasspec = true;
+    t.zh_label = "主号";
+    t.spec_label = "副号";
+    return t;
+}
+
+// The real history, slot 0 spare like the store.
+std::vector<DrawRecord> real_history() {
+    std::vector<DrawRecord> slots(1);
+    const auto text = read_file_bytes(DUZUVAD_REAL_HISTORY);
+    for (const DrawRecord& r :
+         parse_draw_text(text.value_or(""), DrawTextLayout{super_lotto(), true}).draws)
+        slots.push_back(r);
+    return slots;
+}
+
+// The formula functions walk back on their own; the catalogue's derived codes are computed by the
+// indicator engine. Both must agree at every draw of the real history.
+TEST(FormulaOnRealHistory, FunctionsAgreeWithTheCatalogueSeries) {
+    struct Pair {
+        std::string formula, same_as;
+        int from_draw = 1;
+    };
+    const std::vector<Pair> pairs = {
+        {"z_hz%10", "z_hw"},
+        {"z_num1+z_num2", "xh21"},
+        {"z_num5-z_num1", "xc51"},
+        {"max(z_num1,z_num2,z_num3,z_num4,z_num5)", "z_num5"},
+        {"min(z_num1,z_num2,z_num3,z_num4,z_num5)", "z_num1"},
+        {"getzb(z_hz)", "z_hz"},
+        {"getzf(z_hz)", "z_hzzf"},
+        {"getzf(z_num1)", "z_num1zf"},
+        {"getzf(z_pd)", "z_pdzf"},
+        {"getylz(z_hz)", "z_hzyl"},
+        {"getylz(z_num3)", "z_num3yl"},
+        {"getylz(f_num1)", "f_num1yl"},
+        {"getylzzf(z_hz)", "z_hzylzf"},
+        {"getylzzf(z_num1)", "z_num1ylzf"},
+        {"getzfylz(z_hz)", "getylz(z_hzzf)"},
+        {"abs(z_hz-[-1]z_hz)", "z_hzzf", 2},  // at the first draw [-1] reads the draw itself
+    };
+    const std::vector<DrawRecord> history = real_history();
+    ASSERT_EQ(history.size(), 2914u);
+    const IndicatorContext context(super_lotto(), {});
+    const EngineIndicatorSource source(context);
+    for (const Pair& p : pairs) {
+        const CompiledFormula a(p.formula, source);
+        const CompiledFormula b(p.same_as, source);
+        FormulaScratch scratch;
+        int differing = 0;
+        for (int n = p.from_draw; n < static_cast<int>(history.size()); ++n) {
+            const DrawView view{history.data(), static_cast<int>(history.size()) - 1, n};
+            const FormulaResult ra = a.evaluate(view, source, scratch);
+            const FormulaResult rb = b.evaluate(view, source, scratch);
+            ASSERT_TRUE(ra.ok && rb.ok) << p.formula << " / " << p.same_as;
+            if (ra.value != rb.value && differing++ < 3)
+                ADD_FAILURE() << p.formula << " = " << ra.value << " but " << p.same_as << " = "
+                              << rb.value << " at draw " << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace duzuvad
