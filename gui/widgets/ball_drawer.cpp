@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace duzuvad {
+namespace duzuvad::gui {
 namespace {
 
 bool has_sprite(const QImage& strip, int size, int k) {
@@ -52,4 +52,4 @@ void draw_ball(QPainter& p, const QRect& rect, int mode, int sprite, const BallS
     p.setCompositionMode(before);
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 // The four ball picture strips: one row of square sprites each, sprite k at x = k * size.
 // Sprites 0-8 are balls; the masked strips (modes 2 and 4) add sprite 9, a white disc on black.
@@ -30,4 +30,4 @@ BallStrips load_ball_strips(const std::filesystem::path& app_dir);
 // need a painter on a QImage. A missing strip, sprite or mode draws nothing.
 void draw_ball(QPainter& p, const QRect& rect, int mode, int sprite, const BallStrips& strips);
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

@@ -11,7 +11,7 @@
 
 #include "gui/widgets/paint_style.h"
 
-namespace duzuvad {
+namespace duzuvad::gui {
 namespace {
 
 // No axis is drawn with more ticks than this; beyond it they would merge into a bar anyway.
@@ -117,4 +117,4 @@ QPoint tcoordinate::DrawPoint(QPainter& p, std::int64_t x_value, std::int64_t y_
     return QPoint(x, y);
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 // Axes of the image charts: the caller fills origin, lengths, ranges, steps and label texts, draws
 // the axes with DrawAxes and places values with DrawPoint, then joins the points itself. Ticks,
@@ -44,4 +44,4 @@ struct tcoordinate {
                      bool on_predict_draw);
 };
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

@@ -2,7 +2,7 @@
 
 #include "gui/widgets/paint_style.h"
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 ChartAxesView::ChartAxesView(QWidget* parent) : ImageCanvas(parent) {}
 
@@ -20,4 +20,4 @@ void ChartAxesView::finish() {
     update();
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

@@ -8,7 +8,7 @@
 #include "gui/widgets/chart_axes.h"
 #include "gui/widgets/image_canvas.h"
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 // An image chart with axes: the caller fills axes(), calls begin() to clear the image and draw the
 // axes, then draws its own points and bars on the painter it returns and calls finish(). Resize
@@ -28,4 +28,4 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 QFont to_qfont(const t_s_font& f) {
     if (f.name.isEmpty() || f.name == QLatin1String(kDefaultFontName)) return ui_font(f.size);
@@ -11,4 +11,4 @@ QFont to_qfont(const t_s_font& f) {
     return q;
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

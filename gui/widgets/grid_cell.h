@@ -7,7 +7,7 @@
 
 #include "gui/widgets/paint_style.h"
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 struct t_s_font {
     QString name = QString::fromUtf8(kDefaultFontName);
@@ -71,4 +71,4 @@ public:
     CellRef merge_end;
 };
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 GridView::GridView(int cols, int rows, QWidget* parent) : ImageCanvas(parent), grid_(cols, rows) {}
 
@@ -20,4 +20,4 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     Q_EMIT cellClicked(hit.x(), hit.y(), event->button());
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

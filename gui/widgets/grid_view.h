@@ -4,7 +4,7 @@
 #include "gui/widgets/image_canvas.h"
 #include "gui/widgets/owner_drawn_grid.h"
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 // An owner-drawn grid on its own image: the window fills grid(), then calls render().
 class GridView : public ImageCanvas {
@@ -31,4 +31,4 @@ private:
     const BallStrips* strips_ = nullptr;
 };
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 ImageCanvas::ImageCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -31,4 +31,4 @@ void ImageCanvas::paintEvent(QPaintEvent* event) {
     p.drawImage(event->rect().topLeft(), image_, event->rect());
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

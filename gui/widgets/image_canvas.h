@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 // A widget that shows an image the program paints into: painters draw off-screen and the widget
 // only copies the image when the window system asks.
@@ -30,4 +30,4 @@ private:
     QImage image_;
 };
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

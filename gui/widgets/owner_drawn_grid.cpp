@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace duzuvad {
+namespace duzuvad::gui {
 namespace {
 
 // Layout sums stay far inside int even when a window writes absurd sizes.
@@ -235,7 +235,6 @@ void t_s_grid::Layout() {
             cell(i, j).top = clamp_coordinate(y);
         y += RowHeight(j);
     }
-    total_height_ = clamp_coordinate(y);
     if (highlighted != 0) {
         const std::int64_t k = std::int64_t{highlighted} - first;
         if (k >= 0 && k < visible_rows_) {
@@ -312,9 +311,9 @@ void t_s_grid::paint_content(QPainter& p, const t_s_cell& c, const BallStrips* s
 
 void t_s_grid::Paint(QPainter& target, const BallStrips* strips) {
     Layout();
-    const QSize size(std::clamp(total_width_, 1, kBitmapWidth),
-                     std::clamp(total_height_, 1, kBitmapHeight));
-    if (bitmap_.size() != size) bitmap_ = QImage(size, QImage::Format_RGB32);
+    // One bitmap of the fixed size for the grid's life: edges drawn on the far side of the last
+    // column or row still land, and nothing is drawn beyond it.
+    if (bitmap_.isNull()) bitmap_ = QImage(kBitmapWidth, kBitmapHeight, QImage::Format_RGB32);
     bitmap_.fill(Qt::white);
     {
         QPainter p(&bitmap_);
@@ -354,4 +353,4 @@ void t_s_grid::copy_to(QPainter& target) const {
     band(area_.left + fixed, QRect(clamp_coordinate(from), 0, aw - fixed, ah));
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

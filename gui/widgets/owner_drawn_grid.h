@@ -13,7 +13,7 @@
 
 class QPainter;
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 // A table painter for the distribution charts: narrow number columns, balls and shapes, lines from
 // one row's mark to the next, header cells spanning several columns, and a selection row whose
@@ -114,9 +114,8 @@ private:
     int visible_rows_ = 0;
     int used_rows_ = 0;
     int total_width_ = 0;
-    int total_height_ = 0;
     PixelRect area_;
     QImage bitmap_;
 };
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

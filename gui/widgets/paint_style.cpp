@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace duzuvad {
+namespace duzuvad::gui {
 namespace {
 
 // Far beyond any image the painters make, yet safe to convert and add to.
@@ -55,4 +55,4 @@ int trunc_px(double v) {
     return static_cast<int>(std::trunc(clamp_coordinate(v)));
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

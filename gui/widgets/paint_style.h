@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 // Colours are kept as 32-bit RGB values; the alpha byte is ignored, so 0 is black.
 using Colour = QRgb;
@@ -63,4 +63,4 @@ int round_px(double v);
 // Truncated towards zero, clamped the same way.
 int trunc_px(double v);
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

@@ -10,7 +10,7 @@
 
 #include "engine/data/draw_record.h"
 
-namespace duzuvad {
+namespace duzuvad::gui {
 namespace {
 
 struct StepRow {
@@ -277,4 +277,4 @@ void t_s_zsd::Paint(QPainter& target) {
     target.drawImage(outer.left, outer.top, bitmap_);
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

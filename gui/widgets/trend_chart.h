@@ -14,7 +14,7 @@
 
 class QPainter;
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 // One line chart of an integer series over the draws: a point per draw joined by lines, axes,
 // grid, value labels, a title and a dotted red box round the predict column. The client fills the
@@ -100,4 +100,4 @@ private:
     QImage bitmap_;
 };
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

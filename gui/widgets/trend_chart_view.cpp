@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 TrendChartView::TrendChartView(QWidget* parent) : ImageCanvas(parent) {}
 
@@ -15,4 +15,4 @@ void TrendChartView::render() {
     update();
 }
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui

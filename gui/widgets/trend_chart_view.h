@@ -3,7 +3,7 @@
 #include "gui/widgets/image_canvas.h"
 #include "gui/widgets/trend_chart.h"
 
-namespace duzuvad {
+namespace duzuvad::gui {
 
 // A trend chart on its own image: the client fills chart(), then calls render().
 class TrendChartView : public ImageCanvas {
@@ -20,4 +20,4 @@ private:
     t_s_zsd chart_;
 };
 
-}  // namespace duzuvad
+}  // namespace duzuvad::gui
