@@ -168,21 +168,21 @@ std::string removal_hint(int count) {
            "，当输完一条组号，可按回车键换行输入下一条组号（不能留空行,号码间只能一个空格）";
 }
 
-std::vector<int> transformation_map(const t_s_dm& recency_lists, int top) {
-    std::vector<int> map;
-    if (recency_lists.record_count() < 1 || top < 1 || top > kMaxPickTop) return map;
-    const DrawRecord& last = recency_lists.record(recency_lists.record_count());
-    map.assign(static_cast<std::size_t>(top) + 1, 0);
+std::vector<int> recency_list_of(const t_s_dm& lists, int top) {
+    std::vector<int> list;
+    if (lists.record_count() < 1 || top < 1 || top > kMaxPickTop) return list;
+    const DrawRecord& last = lists.record(lists.record_count());
     for (int n = 1; n <= top; ++n)
-        map[static_cast<std::size_t>(n)] = last[static_cast<std::size_t>(n)];
-    return map;
+        list.push_back(last[static_cast<std::size_t>(n)]);
+    return list;
 }
 
-std::string map_results_back(ResultStore& store, const std::vector<int>& map, int top) {
-    if (top < 1 || map.size() < static_cast<std::size_t>(top) + 1) return "没有可用的数据变换表";
+std::string map_results_back(ResultStore& store, const std::vector<int>& list, int top) {
+    if (top < 1 || top > kMaxPickTop || list.size() < static_cast<std::size_t>(top))
+        return "没有可用的数据变换表";
     std::vector<bool> seen(static_cast<std::size_t>(top) + 1, false);
     for (int n = 1; n <= top; ++n) {
-        int real = map[static_cast<std::size_t>(n)];
+        int real = list[static_cast<std::size_t>(n - 1)];
         if (real < 1 || real > top || seen[static_cast<std::size_t>(real)])
             return "数据变换表有误，无法恢复到原始投注结果";
         seen[static_cast<std::size_t>(real)] = true;
@@ -194,7 +194,7 @@ std::string map_results_back(ResultStore& store, const std::vector<int>& map, in
     for (int i = 1; i <= store.count(); ++i) {
         std::vector<int> numbers = store.at(i).numbers();
         for (int& x : numbers)
-            x = map[static_cast<std::size_t>(x)];
+            x = list[static_cast<std::size_t>(x - 1)];
         std::sort(numbers.begin(), numbers.end());
         int hits = store.hits(i);
         store.set(i, make_combination(numbers), store.failure_slot(i));

@@ -55,11 +55,12 @@ std::string trimmed_lines(std::string_view text);
 // The example in the removal hint for 5, 6 or 7 main numbers.
 std::string removal_hint(int count);
 
-// "恢复到原始投注结果": every number n becomes map[n] (the real number at rank n), then each result
-// is sorted again. map[1..top] must be a permutation of 1..top; otherwise nothing changes.
-std::string map_results_back(ResultStore& store, const std::vector<int>& map, int top);
-// The map of the last recency list of the data transformation (its last record, fields 1..top).
-std::vector<int> transformation_map(const t_s_dm& recency_lists, int top);
+// "恢复到原始投注结果": every number n becomes list[n - 1], the real number at rank n of the last
+// recency list of the data transformation, then each result is sorted again. The list must hold
+// every number 1..top once; otherwise nothing changes and the reason comes back.
+std::string map_results_back(ResultStore& store, const std::vector<int>& list, int top);
+// That list as a work store keeps it: fields 1..top of its last record.
+std::vector<int> recency_list_of(const t_s_dm& lists, int top);
 
 // "加到预测区": writes the numbers into the predict draw 9999999, appending one when there is
 // none. `main` fills fields 1..K (empty: keep them, or 1..K for a new draw); `special` fills the

@@ -222,13 +222,13 @@ TEST(ResultList, PrintFileCutsTheLabelAtTwelveBytes) {
 
 TEST(ResultList, MapBackThroughThePermutation) {
     ResultStore s = store_of({{1, 2, 3, 4, 5}});
-    std::vector<int> map(36);
+    std::vector<int> list;  // rank n is the real number 36 - n
     for (int n = 1; n <= 35; ++n)
-        map[static_cast<std::size_t>(n)] = 36 - n;
-    ASSERT_EQ(map_results_back(s, map, 35), "");
+        list.push_back(36 - n);
+    ASSERT_EQ(map_results_back(s, list, 35), "");
     EXPECT_EQ(s.at(1), combo({31, 32, 33, 34, 35}));
-    map[2] = map[1];  // not a permutation: nothing changes
-    EXPECT_NE(map_results_back(s, map, 35), "");
+    list[1] = list[0];  // not a permutation: nothing changes
+    EXPECT_NE(map_results_back(s, list, 35), "");
     EXPECT_EQ(s.at(1), combo({31, 32, 33, 34, 35}));
 }
 
