@@ -81,6 +81,8 @@ void Tf_main::FormCreate() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         screen_width = screen->size().width();
         screen_height = screen->size().height();
+        // The size to come back to from maximised, and what a desktop without maximising shows.
+        resize(screen->availableSize());
     }
 }
 
@@ -153,15 +155,15 @@ void Tf_main::open_page(QWidget* page, const QString& status_text) {
     if (QWidget* window = window_of(page)) window->show();
     const int index = pagecontrol1->indexOf(page);
     if (index >= 0 && !pagecontrol1->isTabVisible(index)) {
-        pagecontrol1->setTabVisible(index, true);
-        ++page_count;
         // Right after the open pages, so tabs stand in the order they were opened even when one
-        // in the middle was closed.
+        // in the middle was closed. Moved while hidden: showing it then lays out every tab.
         int last_open = -1;
         for (int i = 0; i < pagecontrol1->count(); ++i)
-            if (i != index && pagecontrol1->isTabVisible(i)) last_open = i;
+            if (pagecontrol1->isTabVisible(i)) last_open = i;
         const int to = index < last_open ? last_open : last_open + 1;
         pagecontrol1->tabBar()->moveTab(index, to);
+        pagecontrol1->setTabVisible(to, true);
+        ++page_count;
     }
     pagecontrol1->show();
     pagecontrol1->setCurrentWidget(page);
