@@ -11,13 +11,13 @@ class ImageCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxSide = 4096;
 
     explicit ImageCanvas(QWidget* parent = nullptr);
 
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
-    // Sides are clamped to 1..8192; the image is cleared to white.
+    // Sides are clamped to 1..4096; the image is cleared to white.
     void set_image_size(const QSize& size);
     void clear();
 

@@ -23,7 +23,7 @@ class t_s_zsd {
 public:
     static constexpr int kMaxLabels = 100;
     // The off-screen bitmap is clipped to this size whatever the outer rectangle asks.
-    static constexpr int kMaxBitmapSide = 8192;
+    static constexpr int kMaxBitmapSide = 4096;
     enum PointShape : std::uint8_t {
         filled_circle = 1,
         filled_square = 2,
