@@ -88,6 +88,15 @@ inline std::string check_formula_input(std::string_view text) {
                 return "draw " + std::to_string(draw) + ": tgs differs";
         }
     }
+    const std::vector<FormulaResult> column =
+        once.evaluate_column(DrawView{h.data(), count, 0}, source, scratch);
+    for (int draw = 1; draw <= count; ++draw) {
+        const FormulaResult single = once.evaluate(DrawView{h.data(), count, draw}, source);
+        if (describe(column[static_cast<std::size_t>(draw - 1)]) != describe(single))
+            return "draw " + std::to_string(draw) + ": column " +
+                   describe(column[static_cast<std::size_t>(draw - 1)]) + ", single " +
+                   describe(single);
+    }
     once.evaluate(DrawView{}, source, scratch);  // no current draw at all
 
     const std::string message = check_formula(text);

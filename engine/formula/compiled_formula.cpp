@@ -64,16 +64,15 @@ public:
         }
         if (scratch_.remembered_.size() < code_.programs.size())
             scratch_.remembered_.resize(code_.programs.size());
-        scratch_.stack_.clear();
     }
 
-    // Runs one program at the view and returns the value reached; `last` is the step it ended on.
-    std::int32_t run(int program, const DrawView& view, const Instr*& last);
-
-    // Set when the evaluation as a whole must stop, arguments included.
-    const char* fatal() const { return fatal_; }
+    // Evaluates the formula itself at one draw. Remembered values stay valid for every draw of
+    // the same history.
+    FormulaResult evaluate(const DrawView& view);
 
 private:
+    // Runs one program at the view and returns the value reached; `last` is the step it ended on.
+    std::int32_t run(int program, const DrawView& view, const Instr*& last);
     // A function argument: its own errors are not reported and its value counts as reached.
     std::int32_t argument(int program, const DrawView& view);
     std::int32_t call(const Call& c, const DrawView& view);
@@ -82,8 +81,25 @@ private:
     const FormulaCode& code_;
     const IndicatorSource& source_;
     FormulaScratch& scratch_;
+    // Set when the evaluation as a whole must stop, arguments included.
     const char* fatal_ = nullptr;
 };
+
+FormulaResult FormulaRunner::evaluate(const DrawView& view) {
+    fatal_ = nullptr;
+    scratch_.stack_.clear();
+    const Instr* last = nullptr;
+    FormulaResult result;
+    result.value = run(0, view, last);
+    if (fatal_) {
+        result.error = fatal_;
+    } else if (last->step == Step::done) {
+        result.ok = true;
+    } else if (last->step == Step::fail) {
+        result.error = code_.messages[static_cast<std::size_t>(last->arg)];
+    }
+    return result;
+}
 
 std::int32_t FormulaRunner::run(int program, const DrawView& view, const Instr*& last) {
     const Program& p = code_.programs[static_cast<std::size_t>(program)];
@@ -225,23 +241,23 @@ CompiledFormula::CompiledFormula(std::string_view text, const IndicatorSource& s
 
 FormulaResult CompiledFormula::evaluate(const DrawView& view, const IndicatorSource& source,
                                         FormulaScratch& scratch) const {
-    FormulaRunner runner(*code_, source, scratch);
-    const Instr* last = nullptr;
-    FormulaResult result;
-    result.value = runner.run(0, view, last);
-    if (runner.fatal()) {
-        result.error = runner.fatal();
-    } else if (last->step == Step::done) {
-        result.ok = true;
-    } else if (last->step == Step::fail) {
-        result.error = code_->messages[static_cast<std::size_t>(last->arg)];
-    }
-    return result;
+    return FormulaRunner(*code_, source, scratch).evaluate(view);
 }
 
 FormulaResult CompiledFormula::evaluate(const DrawView& view, const IndicatorSource& source) const {
     FormulaScratch scratch;
     return evaluate(view, source, scratch);
+}
+
+std::vector<FormulaResult> CompiledFormula::evaluate_column(const DrawView& history,
+                                                            const IndicatorSource& source,
+                                                            FormulaScratch& scratch) const {
+    FormulaRunner runner(*code_, source, scratch);
+    std::vector<FormulaResult> column;
+    column.reserve(static_cast<std::size_t>(std::max(history.count, 0)));
+    for (int n = 1; n <= history.count; ++n)
+        column.push_back(runner.evaluate(history.at(n)));
+    return column;
 }
 
 }  // namespace duzuvad

@@ -56,6 +56,13 @@ public:
                            FormulaScratch& scratch) const;
     FormulaResult evaluate(const DrawView& view, const IndicatorSource& source) const;
 
+    // The results at draws 1..history.count (element n - 1 for draw n), equal to evaluate() at
+    // each. Walked formulas are remembered across the whole column, so an omission costs lookups
+    // instead of evaluations.
+    std::vector<FormulaResult> evaluate_column(const DrawView& history,
+                                               const IndicatorSource& source,
+                                               FormulaScratch& scratch) const;
+
 private:
     std::string text_;
     std::shared_ptr<const formula_detail::FormulaCode> code_;

@@ -279,6 +279,10 @@ TEST(Formula, WalkingFunctionsLookBackThroughTheHistory) {
             EXPECT_TRUE(r.ok);
             EXPECT_EQ(r.value, expected[static_cast<std::size_t>(d - 1)]);
         }
+        std::vector<std::int32_t> column;
+        for (const FormulaResult& r : f.evaluate_column(at_draw(0), source, scratch))
+            column.push_back(r.value);
+        EXPECT_EQ(column, expected) << formula << " as a column";
     }
 }
 

@@ -1,0 +1,118 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data/file_io.h"
+#include "engine/formula/compiled_formula.h"
+#include "engine/formula/engine_indicator_source.h"
+#include "engine/formula/tgs.h"
+#include "engine/maintenance/draw_text.h"
+
+namespace duzuvad {
+namespace {
+
+CurrentType home_game() {
+    CurrentType t;
+    t.cur_zhgs = 5;
+    t.cur_zh_from = 1;
+    t.cur_zh_to = 35;
+    t.cur_fhgs = 2;
+    t.cur_spec_from = 1;
+    t.cur_spec_to = 12;
+    t.cur_hasspec = true;
+    t.spec_label = "副号";
+    return t;
+}
+
+// The real history, slot 0 spare like the store.
+const std::vector<DrawRecord>& history() {
+    static const std::vector<DrawRecord> slots = [] {
+        std::vector<DrawRecord> s(1);
+        auto text = read_file_bytes(DUZUVAD_REAL_HISTORY);
+        for (const DrawRecord& r :
+             parse_draw_text(text.value_or(""), DrawTextLayout{home_game(), true}).draws)
+            s.push_back(r);
+        return s;
+    }();
+    return slots;
+}
+
+// Catalogue formulas: plain codes, remainders, amplitudes and omissions of expressions, shifts.
+const std::vector<std::string> kFormulas = {
+    "z_hz",
+    "z_num1%3",
+    "f_num1+f_num2",
+    "getzf(z_dsgs)",
+    "getzf(z_num1%5)",
+    "getylz(z_num1%3)",
+    "getylz(xh21)",
+    "getylzzf(z_ac)",
+    "getzfylz(z_num1)%10",
+    "getylz(getylz(f_num1)%10)",
+    "max(f_num1,[-1]f_num1,[-2]f_num1)",
+    "abs(f_num2-f_num1)",
+};
+
+// Every formula at every draw of the history.
+void run(benchmark::State& state, bool compiled) {
+    const IndicatorContext context(home_game(), {});
+    const EngineIndicatorSource source(context);
+    const std::string& text = kFormulas[static_cast<std::size_t>(state.range(0))];
+    const CompiledFormula once(text, source);
+    FormulaScratch scratch;
+    tgs reader(source);
+    const auto& h = history();
+    const int count = static_cast<int>(h.size()) - 1;
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (int n = 1; n <= count; ++n) {
+            const DrawView view{h.data(), count, n};
+            if (compiled) {
+                sum += once.evaluate(view, source, scratch).value;
+            } else {
+                reader.evaluate(text, view);
+                sum += reader.value();
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel(text);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// The whole column in one call: omissions look values up instead of evaluating them again.
+void BM_FormulaColumn(benchmark::State& state) {
+    const IndicatorContext context(home_game(), {});
+    const EngineIndicatorSource source(context);
+    const std::string& text = kFormulas[static_cast<std::size_t>(state.range(0))];
+    const CompiledFormula once(text, source);
+    FormulaScratch scratch;
+    const auto& h = history();
+    const DrawView all{h.data(), static_cast<int>(h.size()) - 1, 0};
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (const FormulaResult& r : once.evaluate_column(all, source, scratch))
+            sum += r.value;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel(text);
+    state.SetItemsProcessed(state.iterations() * all.count);
+}
+
+// Baseline: the text read afresh at every draw, as a formula object without a compiled form would.
+void BM_FormulaReadAfresh(benchmark::State& state) {
+    run(state, false);
+}
+void BM_FormulaCompiledOnce(benchmark::State& state) {
+    run(state, true);
+}
+
+BENCHMARK(BM_FormulaReadAfresh)->DenseRange(0, static_cast<int>(kFormulas.size()) - 1);
+BENCHMARK(BM_FormulaCompiledOnce)->DenseRange(0, static_cast<int>(kFormulas.size()) - 1);
+BENCHMARK(BM_FormulaColumn)->DenseRange(0, static_cast<int>(kFormulas.size()) - 1);
+
+}  // namespace
+}  // namespace duzuvad
+
+BENCHMARK_MAIN();
