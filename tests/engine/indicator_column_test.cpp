@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <random>
+
 #include "engine/indicators/indicator_values.h"
 #include "tests/engine/indicator_test_support.h"
 
@@ -62,6 +66,21 @@ INSTANTIATE_TEST_SUITE_P(Types, IndicatorColumnTypes,
                                            TypeCase{3, 9, 1, 4, {0, 1, 5, 0, 1, 5}},
                                            TypeCase{6, 33, 1, 16, {30, 2, 6, 10, 1, 3}},
                                            TypeCase{7, 35, 7, 12, {100000, 3, 50, 20, 1, 5}}));
+
+// Records read from a damaged file may hold anything; every value must stay defined.
+TEST(IndicatorColumn, ExtremeFieldValuesStayDefined) {
+    const std::int32_t extremes[] = {INT32_MIN, INT32_MAX, -7, 0, 1, 36, 1 << 30, 99991};
+    std::mt19937 rng(7);
+    History h;
+    for (int d = 0; d < 12; ++d) {
+        std::vector<int> fields;
+        for (int f = 0; f < 14; ++f)
+            fields.push_back(extremes[rng() % std::size(extremes)]);
+        h.add(fields);
+    }
+    IndicatorContext ctx(testing_support::make_type(7, 35, 7, 12), {3, 0, 1, 3, 0, 1});
+    expect_columns_match_values(ctx, h);
+}
 
 TEST(IndicatorColumn, EmptyHistoryGivesAnEmptyColumn) {
     History h;
