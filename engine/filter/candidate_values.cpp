@@ -429,6 +429,39 @@ std::int32_t CandidateValues::history_value(int handle, int n) {
     return code.column[static_cast<std::size_t>(n - 1)];
 }
 
+std::int32_t CandidateValues::value_on(int handle, const DrawView& view) const {
+    return duzuvad::value(ctx_, codes_[static_cast<std::size_t>(handle)]->compiled, view);
+}
+
+CandidateValues::Cost CandidateValues::cost(int handle) const {
+    const Code& code = *codes_[static_cast<std::size_t>(handle)];
+    if (code.shape == Shape::slow) return Cost::pseudo;
+    if (code.shape == Shape::global_omission || code.series != Series::plain) return Cost::history;
+    switch (code.compiled.base_id) {
+        case Base::cmgs:
+        case Base::nmzs:
+        case Base::pd:
+        case Base::lwr:
+        case Base::ylhz:
+            return Cost::history;
+        default:
+            break;
+    }
+    switch (code.shape) {
+        case Shape::sum:
+        case Shape::count:
+        case Shape::hw:
+        case Shape::aver:
+        case Shape::position:
+        case Shape::position_tail:
+        case Shape::line_sum:
+        case Shape::line_diff:
+            return Cost::numbers;
+        default:
+            return Cost::shape;
+    }
+}
+
 void CandidateValues::write_pseudo(const Combination& c) {
     if (written_valid_ && written_ == c) return;
     DrawRecord& r = pseudo_.pseudo();

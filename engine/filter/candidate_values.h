@@ -37,6 +37,13 @@ public:
     std::int32_t value(int handle, const Combination& c);
     // The value at draw n of the history (1..count), computed for the whole column once.
     std::int32_t history_value(int handle, int n);
+    // value() on any other view.
+    std::int32_t value_on(int handle, const DrawView& view) const;
+
+    // How a handle's value is found, cheapest first: from the numbers alone, from their shape,
+    // from tables gathered out of the history, or on the pseudo-draw.
+    enum class Cost : std::uint8_t { numbers, shape, history, pseudo };
+    Cost cost(int handle) const;
 
     // The pseudo-draw (issue 9999998) holding the candidate's numbers, for formulas.
     DrawView pseudo_view(const Combination& c);
