@@ -2,6 +2,7 @@
 // row and the ball drawer, checked on rendered pixels.
 #include <QDir>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "engine/data/draw_store.h"
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void ballDrawerModes_data();
     void ballDrawerModes();
     void sizesBeyondTheLimitsAreRefusedOrClipped();
+    void viewShowsItsImageAndReportsClicks();
     void sampleScreenshot();
 };
 
@@ -361,6 +363,22 @@ void GridTest::sizesBeyondTheLimitsAreRefusedOrClipped() {
     const QImage img = render(g);
     QCOMPARE(g.total_width(), kCols * 1000000);
     QCOMPARE(img.pixelColor(kArea.left + 5, kArea.top + 5), to_qcolor(col_colour(0)));
+}
+
+void GridTest::viewShowsItsImageAndReportsClicks() {
+    GridView view(kCols, 10);
+    view.set_image_size(QSize(240, 150));
+    lay_out(view.grid(), true);
+    view.grid().scroll = 20;
+    view.render();
+    view.resize(view.sizeHint());
+    QCOMPARE(view.grab().toImage().convertToFormat(QImage::Format_RGB32), view.image());
+
+    QSignalSpy clicks(&view, &GridView::cellClicked);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(70, 35));
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks[0][0].toInt(), 2);
+    QCOMPARE(clicks[0][1].toInt(), 1);
 }
 
 void GridTest::sampleScreenshot() {
