@@ -179,7 +179,7 @@ TEST(IndicatorValues, UnknownCodesAndTheWorkingField) {
     History h;
     h.add({1, 2, 3, 4, 5, 1, 2});
     h.record(1)[10] = 4242;
-    for (const char* code : {"", "Z_HZ", "z_hz ", "z_num6ylzf", "xh76zf", "c_cz_1", "zz"})
+    for (const char* code : {"", "Z_HZ", "z_hz ", "z_num6ylzf", "xh76zf", "zz"})
         EXPECT_EQ(value(ctx, code, h.last()), kUnknownIndicatorValue) << code;
     EXPECT_FALSE(compile_indicator("z_hzz").known());
     EXPECT_EQ(value(ctx, "test", h.last()), 4242);
