@@ -1,6 +1,7 @@
 // The settings store, the cold/hot dialog and the settings page.
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 
 #include "gui/main/cold_hot_dialog.h"
 #include "gui/main/settings_store.h"
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void coldHotDialogStoresOneArea_data();
     void coldHotDialogStoresOneArea();
     void coldHotDialogRefusesAWrongBox();
+    void coldHotDialogReportsAFailedSave();
     void partitionPageShowsThePartitions();
 };
 
@@ -124,6 +126,23 @@ void SettingsTest::coldHotDialogRefusesAWrongBox() {
     QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("'5x' 不是有效的整数")});
     QCOMPARE(f.ws.coldhot.qs, 20);
     QCOMPARE(f.fresh_settings()->read(setting::qs), 20);
+}
+
+void SettingsTest::coldHotDialogReportsAFailedSave() {
+    AppFixture f;
+    std::ofstream(f.dir() / "blocker") << "x";
+    auto store = SettingsStore::for_file(
+        QString::fromStdString((f.dir() / "blocker" / "settings.ini").string()));
+    AppContext ctx{f.ws, *store, f.prompter, f.shell};
+    Tf_coldhotset d(ctx);
+    QTimer::singleShot(0, &d, [&] {
+        d.e_qsfield->setText(QStringLiteral("30"));
+        d.b_ok->click();
+    });
+    QVERIFY(d.edit(ColdHotArea::main));
+    QCOMPARE(f.ws.coldhot.qs, 30);  // in use for this run
+    QCOMPARE(f.prompter.messages().size(), 1);
+    QVERIFY(f.prompter.messages()[0].startsWith(QStringLiteral("无法写入设置：")));
 }
 
 void SettingsTest::partitionPageShowsThePartitions() {

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void cancelAfterClickingAnotherRowKeepsTheType();
     void confirmWithoutSpecialNumbersStoresCountZero();
     void badBoxChangesNothing();
+    void failedSaveIsReported();
     void acceptingRowOneLoadsItsHistory();
     void closeBoxAccepts();
 };
@@ -124,6 +125,21 @@ void TypeEditorTest::badBoxChangesNothing() {
     });
     QCOMPARE(stored_types(f).cpstyles[0], AppFixture::shipped_types().cpstyles[0]);
     QCOMPARE(f.ws.current_row().name, std::string("超级大乐透"));
+}
+
+void TypeEditorTest::failedSaveIsReported() {
+    AppFixture f;
+    write_two_games(f);
+    Tf_main w(f.ctx);
+    w.show();
+    // A folder where the table file should be: the file cannot be replaced.
+    std::filesystem::remove(f.dir() / "database/cps.typ");
+    std::filesystem::create_directory(f.dir() / "database/cps.typ");
+    switch_type(w, [&](Tf_cpstyle& d) {
+        d.e_cpmm->setText(QStringLiteral("改名"));
+        d.Button1->click();
+        QVERIFY(f.prompter.messages().last().startsWith(QStringLiteral("彩种设置保存失败：")));
+    });
 }
 
 void TypeEditorTest::acceptingRowOneLoadsItsHistory() {
