@@ -81,8 +81,9 @@ void Tf_main::FormCreate() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         screen_width = screen->size().width();
         screen_height = screen->size().height();
-        // The size to come back to from maximised, and what a desktop without maximising shows.
-        resize(screen->availableSize());
+        // The size to come back to from maximised, and what a desktop that cannot maximise shows;
+        // room is left for the window frame.
+        resize(screen->availableSize() * 9 / 10);
     }
 }
 
