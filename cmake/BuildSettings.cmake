@@ -3,6 +3,10 @@ add_library(duzuvad_build_settings INTERFACE)
 target_compile_features(duzuvad_build_settings INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(duzuvad_build_settings INTERFACE -Wall -Wextra -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12's optimiser reports a false overlap in std::string's operator+ (GCC bug 105651).
+    target_compile_options(duzuvad_build_settings INTERFACE -Wno-restrict)
+endif()
 target_compile_definitions(duzuvad_build_settings INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_URL_CAST_FROM_STRING
