@@ -62,7 +62,7 @@ public:
                 per_draw.assign(per_draw.size(), FormulaScratch::Remembered{});
             scratch_.stamp_ = 1;
         }
-        if (scratch_.remembered_.size() < code_.programs.size())
+        if (code_.walks && scratch_.remembered_.size() < code_.programs.size())
             scratch_.remembered_.resize(code_.programs.size());
     }
 

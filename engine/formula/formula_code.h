@@ -88,6 +88,7 @@ struct FormulaCode {
     std::vector<Call> calls;
     std::vector<IndicatorSlot> slots;
     std::vector<std::string> messages;
+    bool walks = false;  // some program is walked back through the history
 };
 
 // Function nesting beyond this ends the evaluation; it keeps reading and evaluation off deep

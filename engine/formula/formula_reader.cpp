@@ -209,7 +209,10 @@ int Reader::read_call(Func func, std::string_view body, int depth) {
     } else if (func == Func::getzb) {
         call.slot = slot(last);
     }
-    if (call.walked >= 0) code_.programs[static_cast<std::size_t>(call.walked)].walked = true;
+    if (call.walked >= 0) {
+        code_.programs[static_cast<std::size_t>(call.walked)].walked = true;
+        code_.walks = true;
+    }
     code_.calls.push_back(std::move(call));
     return static_cast<int>(code_.calls.size()) - 1;
 }
