@@ -68,227 +68,206 @@ CandidateValues::CandidateValues(const IndicatorContext& ctx, const DrawView& hi
         }
 }
 
-void CandidateValues::shape_code(Code& code) const {
-    const CompiledIndicator& ci = code.compiled;
-    code.series = ci.series;
-    code.a = ci.a;
-    code.b = ci.b;
-    if (history_count_ < 1 || ci.kind != CompiledIndicator::base) return;
+bool CandidateValues::shape_code(const CompiledIndicator& ci, Feature& f, Post& post,
+                                 bool& history_based) const {
+    if (history_count_ < 1 || ci.kind != CompiledIndicator::base) return false;
+    const int a = ci.a, b = ci.b;
+    f.a = a;
+    f.b = b;
+    history_based = ci.series != Series::plain;
     if (ci.series == Series::global_omission) {
-        code.shape = Shape::global_omission;
-        return;
+        f.shape = Shape::position;
+        post = Post::global_omission;
+        return true;
     }
     const auto& bounds = ctx_.partitions.bounds;
     const std::int64_t half = bounds[2][1];
     const std::int64_t third = bounds[3][1], two_thirds = bounds[3][2];
     const std::int64_t big = (ctx_.type.cur_zh_to - ctx_.type.cur_zh_from + 1) / 2;
-    const int a = ci.a, b = ci.b;
-    auto weights = [&](Shape shape, auto f) {
-        code.shape = shape;
+    auto weights = [&](auto w) {
+        f.shape = Shape::sum;
         for (int x = 0; x < 64; ++x)
-            code.w[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(f(std::int64_t{x}));
+            f.w[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(w(std::int64_t{x}));
+        return true;
     };
     auto counted = [&](Shape shape, auto pred) {
-        code.shape = shape;
+        f.shape = shape;
         for (int x = 0; x < 64; ++x)
-            if (pred(std::int64_t{x})) code.bits |= bit(x);
+            if (pred(std::int64_t{x})) f.bits |= bit(x);
+        return true;
+    };
+    auto plain = [&](Shape shape) {
+        f.shape = shape;
+        return true;
     };
     auto odd = [](std::int64_t x) { return (x & 1) != 0; };
     auto prime = [](std::int64_t x) { return is_prime(x); };
+    auto identity = [](std::int64_t x) { return x; };
     switch (ci.base_id) {
         case Base::num:
-            code.shape = Shape::position;
-            break;
+            return plain(Shape::position);
         case Base::num_w:
-            code.shape = Shape::position_tail;
-            break;
+            return plain(Shape::position_tail);
         case Base::xh:
-            code.shape = Shape::line_sum;
-            break;
+            return plain(Shape::line_sum);
         case Base::xc:
-            code.shape = Shape::line_diff;
-            break;
+            return plain(Shape::line_diff);
         case Base::hz:
-            weights(Shape::sum, [](std::int64_t x) { return x; });
-            break;
+            return weights(identity);
         case Base::hw:
-            code.shape = Shape::hw;
-            break;
+            post = Post::tail;
+            return weights(identity);
+        case Base::aver:
+            post = Post::average;
+            return weights(identity);
         case Base::wh:
-            weights(Shape::sum, tail);
-            break;
+            return weights(tail);
         case Base::jshe:
-            weights(Shape::sum, [&](std::int64_t x) { return odd(x) ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return odd(x) ? x : 0; });
         case Base::oshe:
-            weights(Shape::sum, [&](std::int64_t x) { return odd(x) ? 0 : x; });
-            break;
+            return weights([&](std::int64_t x) { return odd(x) ? 0 : x; });
         case Base::zshe:
-            weights(Shape::sum, [&](std::int64_t x) { return prime(x) ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return prime(x) ? x : 0; });
         case Base::hshe:
-            weights(Shape::sum, [&](std::int64_t x) { return prime(x) ? 0 : x; });
-            break;
+            return weights([&](std::int64_t x) { return prime(x) ? 0 : x; });
         case Base::dxqdshe:
-            weights(Shape::sum, [&](std::int64_t x) { return x > half ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return x > half ? x : 0; });
         case Base::dxqxshe:
-            weights(Shape::sum, [&](std::int64_t x) { return x > half ? 0 : x; });
-            break;
+            return weights([&](std::int64_t x) { return x > half ? 0 : x; });
         case Base::dzxqxshe:
-            weights(Shape::sum, [&](std::int64_t x) { return x <= third ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return x <= third ? x : 0; });
         case Base::dzxqzshe:
-            weights(Shape::sum,
-                    [&](std::int64_t x) { return third < x && x <= two_thirds ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return third < x && x <= two_thirds ? x : 0; });
         case Base::dzxqdshe:
-            weights(Shape::sum, [&](std::int64_t x) { return x > two_thirds ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return x > two_thirds ? x : 0; });
         case Base::cyshe:
-            weights(Shape::sum, [&](std::int64_t x) { return a > 0 ? x % a : 0; });
-            break;
+            return weights([&](std::int64_t x) { return a > 0 ? x % a : 0; });
         case Base::lhe:
-            weights(Shape::sum, [&](std::int64_t x) { return x % 3 == a ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return x % 3 == a ? x : 0; });
         case Base::gwhe:
-            weights(Shape::sum, [](std::int64_t x) { return tail(x) >= 5 ? tail(x) : 0; });
-            break;
+            return weights([](std::int64_t x) { return tail(x) >= 5 ? tail(x) : 0; });
         case Base::xjhe:
-            weights(Shape::sum, [&](std::int64_t x) { return odd(x) && x <= half ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return odd(x) && x <= half ? x : 0; });
         case Base::djhe:
-            weights(Shape::sum, [&](std::int64_t x) { return odd(x) && x > half ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return odd(x) && x > half ? x : 0; });
         case Base::xohe:
-            weights(Shape::sum, [&](std::int64_t x) { return !odd(x) && x <= half ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return !odd(x) && x <= half ? x : 0; });
         case Base::dohe:
-            weights(Shape::sum, [&](std::int64_t x) { return !odd(x) && x > half ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return !odd(x) && x > half ? x : 0; });
         case Base::xzhe:
-            weights(Shape::sum, [&](std::int64_t x) { return prime(x) && x <= half ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return prime(x) && x <= half ? x : 0; });
         case Base::dzhe:
-            weights(Shape::sum, [&](std::int64_t x) { return prime(x) && x > half ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return prime(x) && x > half ? x : 0; });
         case Base::xhhe:
-            weights(Shape::sum, [&](std::int64_t x) { return !prime(x) && x <= half ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return !prime(x) && x <= half ? x : 0; });
         case Base::dhhe:
-            weights(Shape::sum, [&](std::int64_t x) { return !prime(x) && x > half ? x : 0; });
-            break;
+            return weights([&](std::int64_t x) { return !prime(x) && x > half ? x : 0; });
         case Base::ylhz:
-            weights(Shape::sum,
-                    [&](std::int64_t x) { return global_omission_[static_cast<std::size_t>(x)]; });
-            break;
+            history_based = true;
+            return weights(
+                [&](std::int64_t x) { return global_omission_[static_cast<std::size_t>(x)]; });
         case Base::gwgs:
-            counted(Shape::count, [](std::int64_t x) { return tail(x) >= 5; });
-            break;
+            return counted(Shape::count, [](std::int64_t x) { return tail(x) >= 5; });
         case Base::dsgs:
-            counted(Shape::count, [&](std::int64_t x) { return x > big; });
-            break;
+            return counted(Shape::count, [&](std::int64_t x) { return x > big; });
         case Base::jsgs:
-            counted(Shape::count, odd);
-            break;
+            return counted(Shape::count, odd);
         case Base::zsgs:
-            counted(Shape::count, prime);
-            break;
+            return counted(Shape::count, prime);
         case Base::cy:
-            counted(Shape::count, [&](std::int64_t x) { return a > 0 && x % a == b; });
-            break;
+            return counted(Shape::count, [&](std::int64_t x) { return a > 0 && x % a == b; });
         case Base::fq3:
-            counted(Shape::count, [&](std::int64_t x) {
+            return counted(Shape::count, [&](std::int64_t x) {
                 return a >= 1 && a <= 3 && bounds[3][a - 1] < x && x <= bounds[3][a];
             });
-            break;
         case Base::cmgs:
-            code.shape = Shape::count;
-            code.bits = before_mask_;
-            break;
+            history_based = true;
+            return counted(Shape::count, [&](std::int64_t x) { return (before_mask_ >> x) & 1; });
         case Base::nmzs:
-            code.shape = Shape::count;
-            code.bits = neighbour_mask_;
-            break;
+            history_based = true;
+            return counted(Shape::count,
+                           [&](std::int64_t x) { return (neighbour_mask_ >> x) & 1; });
         case Base::lwr:
-            if (a < 0 || a > 2) return;
-            code.shape = Shape::count;
-            code.bits = heat_mask_[static_cast<std::size_t>(a)];
-            break;
+            if (a < 0 || a > 2) return false;
+            history_based = true;
+            return counted(Shape::count, [&](std::int64_t x) {
+                return (heat_mask_[static_cast<std::size_t>(a)] >> x) & 1;
+            });
         case Base::pd:
-            code.shape = Shape::deviation;
-            code.w = nearest_before_;
-            break;
-        case Base::aver:
-            code.shape = Shape::aver;
-            break;
+            history_based = true;
+            f.shape = Shape::deviation;
+            f.w = nearest_before_;
+            return true;
         case Base::sd:
-            code.shape = Shape::spread;
-            break;
+            return plain(Shape::spread);
         case Base::wzgs:
-            code.shape = Shape::tails;
-            break;
+            return plain(Shape::tails);
         case Base::lmzs:
-            code.shape = Shape::ones;
-            break;
+            return plain(Shape::ones);
         case Base::ac:
-            code.shape = Shape::ac;
-            break;
+            return plain(Shape::ac);
         case Base::zdjj:
-            code.shape = Shape::zdjj;
-            break;
+            return plain(Shape::zdjj);
         case Base::zxjj:
-            code.shape = Shape::zxjj;
-            break;
+            return plain(Shape::zxjj);
         case Base::jjgs:
-            code.shape = Shape::jjgs;
-            break;
+            return plain(Shape::jjgs);
         case Base::jhlx:
-            counted(Shape::pairs, odd);
-            break;
+            return counted(Shape::pairs, odd);
         case Base::ohlx:
-            counted(Shape::pairs, [&](std::int64_t x) { return !odd(x); });
-            break;
+            return counted(Shape::pairs, [&](std::int64_t x) { return !odd(x); });
         case Base::zhlx:
-            counted(Shape::pairs, prime);
-            break;
+            return counted(Shape::pairs, prime);
         case Base::hhlx:
-            counted(Shape::pairs, [&](std::int64_t x) { return !prime(x); });
-            break;
+            return counted(Shape::pairs, [&](std::int64_t x) { return !prime(x); });
         case Base::maxlh:
-            code.shape = Shape::maxlh;
-            break;
+            return plain(Shape::maxlh);
         default:
-            return;
+            return false;
     }
 }
 
 int CandidateValues::add(const CompiledIndicator& compiled) {
     auto code = std::make_unique<Code>();
     code->compiled = compiled;
-    shape_code(*code);
-    if (code->shape != Shape::slow && code->shape != Shape::global_omission &&
-        code->series != Series::plain) {
-        CompiledIndicator plain = compiled;
-        plain.series = Series::plain;
-        std::vector<std::int32_t> column = value_column(ctx_, plain, history_);
-        code->last_base = column.back();
-        if (code->series == Series::omission || code->series == Series::omission_amplitude) {
-            code->seen = std::make_unique<ValueTable>(0);
-            for (std::size_t t = 0; t < column.size(); ++t)
-                code->seen->at(column[t]) = static_cast<std::int32_t>(t + 1);
-            code->last_omission = omission_column(column).back();
+    code->series = compiled.series;
+    Feature f;
+    if (shape_code(compiled, f, code->post, code->history_based)) {
+        auto it = std::find(features_.begin(), features_.end(), f);
+        if (it == features_.end()) it = features_.insert(features_.end(), f);
+        code->feature = static_cast<int>(it - features_.begin());
+        if (code->series != Series::plain && code->series != Series::global_omission) {
+            CompiledIndicator plain = compiled;
+            plain.series = Series::plain;
+            const std::vector<std::int32_t>& column = base_column(plain);
+            code->last_base = column.back();
+            if (code->series != Series::amplitude) {
+                code->seen = std::make_unique<ValueTable>(0);
+                for (std::size_t t = 0; t < column.size(); ++t)
+                    code->seen->at(column[t]) = static_cast<std::int32_t>(t + 1);
+                code->last_omission = omission_column(column).back();
+            }
         }
     }
     codes_.push_back(std::move(code));
     return static_cast<int>(codes_.size()) - 1;
 }
 
-std::int64_t CandidateValues::base(const Code& code, const Combination& c) const {
+const std::vector<std::int32_t>& CandidateValues::base_column(const CompiledIndicator& plain) {
+    for (const auto& [code, column] : base_columns_)
+        if (code.kind == plain.kind && code.base_id == plain.base_id && code.a == plain.a &&
+            code.b == plain.b)
+            return column;
+    base_columns_.emplace_back(plain, value_column(ctx_, plain, history_));
+    return base_columns_.back().second;
+}
+
+std::int64_t CandidateValues::feature_value(int feature, const Combination& c) const {
+    const Feature& f = features_[static_cast<std::size_t>(feature)];
     const int k = c.count;
-    auto w = [&](int i) { return std::int64_t{code.w[number(c, i)]}; };
+    auto w = [&](int i) { return std::int64_t{f.w[number(c, i)]}; };
     auto gap = [&](int i) { return number(c, i) - number(c, i - 1); };
-    switch (code.shape) {
+    switch (f.shape) {
         case Shape::sum: {
             std::int64_t s = 0;
             for (int i = 0; i < k; ++i)
@@ -296,31 +275,22 @@ std::int64_t CandidateValues::base(const Code& code, const Combination& c) const
             return s;
         }
         case Shape::count:
-            return std::popcount(c.mask() & code.bits);
+            return std::popcount(c.mask() & f.bits);
         case Shape::deviation: {
             std::int64_t largest = 0;
             for (int i = 0; i < k; ++i)
                 largest = std::max(largest, w(i));
             return largest;
         }
-        case Shape::hw:
-        case Shape::aver: {
-            std::int64_t s = 0;
-            for (int i = 0; i < k; ++i)
-                s += number(c, i);
-            if (code.shape == Shape::hw) return tail(s);
-            return k == 0 ? 0 : static_cast<std::int64_t>(static_cast<double>(s) / k + 0.5);
-        }
         case Shape::position:
         case Shape::position_tail:
-            if (code.a < 1 || code.a > k) return 0;
-            return code.shape == Shape::position ? number(c, code.a - 1)
-                                                 : tail(number(c, code.a - 1));
+            if (f.a < 1 || f.a > k) return 0;
+            return f.shape == Shape::position ? number(c, f.a - 1) : tail(number(c, f.a - 1));
         case Shape::line_sum:
         case Shape::line_diff:
-            if (code.a < 1 || code.a > k || code.b < 1 || code.b > k) return 0;
-            return code.shape == Shape::line_sum ? number(c, code.a - 1) + number(c, code.b - 1)
-                                                 : number(c, code.a - 1) - number(c, code.b - 1);
+            if (f.a < 1 || f.a > k || f.b < 1 || f.b > k) return 0;
+            return f.shape == Shape::line_sum ? number(c, f.a - 1) + number(c, f.b - 1)
+                                              : number(c, f.a - 1) - number(c, f.b - 1);
         case Shape::tails: {
             std::uint32_t seen = 0;
             for (int i = 0; i < k; ++i)
@@ -342,13 +312,13 @@ std::int64_t CandidateValues::base(const Code& code, const Combination& c) const
         }
         case Shape::zdjj:
         case Shape::zxjj: {
-            if (k < 2) return code.shape == Shape::zdjj ? 1 : 999;
+            if (k < 2) return f.shape == Shape::zdjj ? 1 : 999;
             int largest = gap(1), smallest = gap(1);
             for (int i = 2; i < k; ++i) {
                 largest = std::max(largest, gap(i));
                 smallest = std::min(smallest, gap(i));
             }
-            return code.shape == Shape::zdjj ? largest : smallest;
+            return f.shape == Shape::zdjj ? largest : smallest;
         }
         case Shape::jjgs: {
             if (k < 3) return 1;
@@ -360,7 +330,7 @@ std::int64_t CandidateValues::base(const Code& code, const Combination& c) const
         case Shape::pairs: {
             int n = 0;
             for (int i = 1; i < k; ++i)
-                n += ((code.bits >> number(c, i - 1)) & (code.bits >> number(c, i)) & 1) != 0;
+                n += ((f.bits >> number(c, i - 1)) & (f.bits >> number(c, i)) & 1) != 0;
             return n;
         }
         case Shape::maxlh: {
@@ -381,24 +351,93 @@ std::int64_t CandidateValues::base(const Code& code, const Combination& c) const
             }
             return largest;
         }
-        case Shape::slow:
-        case Shape::global_omission:
-            return 0;
     }
     return 0;
 }
 
-std::int32_t CandidateValues::value(int handle, const Combination& c) {
+CandidateValues::Span CandidateValues::feature_span(int feature) const {
+    const Feature& f = features_[static_cast<std::size_t>(feature)];
+    const int top = std::clamp(ctx_.type.cur_zh_to, 1, kMaxPickTop);
+    const std::int64_t k = k_;
+    switch (f.shape) {
+        case Shape::sum: {
+            std::vector<std::int64_t> w;
+            for (int x = 1; x <= top; ++x)
+                w.push_back(f.w[static_cast<std::size_t>(x)]);
+            std::sort(w.begin(), w.end());
+            Span s;
+            for (std::int64_t i = 0; i < k && i < static_cast<std::int64_t>(w.size()); ++i) {
+                s.lo += w[static_cast<std::size_t>(i)];
+                s.hi += w[w.size() - 1 - static_cast<std::size_t>(i)];
+            }
+            return s;
+        }
+        case Shape::deviation: {
+            std::int64_t hi = 0;
+            for (int x = 1; x <= top; ++x)
+                hi = std::max<std::int64_t>(hi, f.w[static_cast<std::size_t>(x)]);
+            return {0, hi};
+        }
+        case Shape::line_diff:
+            return {-top, top};
+        case Shape::line_sum:
+            return {0, 2 * top};
+        case Shape::zdjj:
+        case Shape::zxjj:
+            return {0, 999};
+        case Shape::spread:
+            return {0, 255};
+        case Shape::ac:
+            return {-k, k * k};
+        default:
+            return {0, 64};
+    }
+}
+
+CandidateValues::Additive CandidateValues::additive(int feature) const {
+    const Feature& f = features_[static_cast<std::size_t>(feature)];
+    Additive a;
+    a.is_sum = f.shape == Shape::sum;
+    a.is_count = f.shape == Shape::count;
+    a.w = f.w;
+    a.bits = f.bits;
+    if (a.is_count)
+        for (int x = 0; x < 64; ++x)
+            a.w[static_cast<std::size_t>(x)] = static_cast<std::int32_t>((f.bits >> x) & 1);
+    return a;
+}
+
+int CandidateValues::feature_reach(int feature) const {
+    const Feature& f = features_[static_cast<std::size_t>(feature)];
+    switch (f.shape) {
+        case Shape::position:
+        case Shape::position_tail:
+            return std::max(f.a, 1);
+        case Shape::line_sum:
+        case Shape::line_diff:
+            return std::max({f.a, f.b, 1});
+        default:
+            return kWholeCombination;
+    }
+}
+
+std::int32_t CandidateValues::value_from_feature(int handle, std::int64_t f) const {
     const Code& code = *codes_[static_cast<std::size_t>(handle)];
-    if (code.shape == Shape::slow) {
-        write_pseudo(c);
-        return duzuvad::value(ctx_, code.compiled, pseudo_.view());
+    std::int64_t base = f;
+    switch (code.post) {
+        case Post::none:
+            break;
+        case Post::tail:
+            base = tail(f);
+            break;
+        case Post::average:
+            base = k_ == 0 ? 0 : static_cast<std::int64_t>(static_cast<double>(f) / k_ + 0.5);
+            break;
+        case Post::global_omission:
+            // Feature 0 is a position the type does not have.
+            return f >= 1 && f < 64 ? global_omission_[static_cast<std::size_t>(f)] : 0;
     }
-    if (code.shape == Shape::global_omission) {
-        if (code.a < 1 || code.a > c.count) return 0;
-        return global_omission_[number(c, code.a - 1)];
-    }
-    const std::int64_t now = static_cast<std::int32_t>(base(code, c));
+    const std::int64_t now = static_cast<std::int32_t>(base);
     const std::int64_t h = history_count_;
     auto omission = [&]() -> std::int64_t {
         std::int32_t last = code.seen->get(now);
@@ -419,6 +458,15 @@ std::int32_t CandidateValues::value(int handle, const Combination& c) {
     return 0;
 }
 
+std::int32_t CandidateValues::value(int handle, const Combination& c) {
+    const Code& code = *codes_[static_cast<std::size_t>(handle)];
+    if (code.feature < 0) {
+        write_pseudo(c);
+        return duzuvad::value(ctx_, code.compiled, pseudo_.view());
+    }
+    return value_from_feature(handle, feature_value(code.feature, c));
+}
+
 std::int32_t CandidateValues::history_value(int handle, int n) {
     Code& code = *codes_[static_cast<std::size_t>(handle)];
     if (!code.column_ready) {
@@ -435,23 +483,11 @@ std::int32_t CandidateValues::value_on(int handle, const DrawView& view) const {
 
 CandidateValues::Cost CandidateValues::cost(int handle) const {
     const Code& code = *codes_[static_cast<std::size_t>(handle)];
-    if (code.shape == Shape::slow) return Cost::pseudo;
-    if (code.shape == Shape::global_omission || code.series != Series::plain) return Cost::history;
-    switch (code.compiled.base_id) {
-        case Base::cmgs:
-        case Base::nmzs:
-        case Base::pd:
-        case Base::lwr:
-        case Base::ylhz:
-            return Cost::history;
-        default:
-            break;
-    }
-    switch (code.shape) {
+    if (code.feature < 0) return Cost::pseudo;
+    if (code.history_based) return Cost::history;
+    switch (features_[static_cast<std::size_t>(code.feature)].shape) {
         case Shape::sum:
         case Shape::count:
-        case Shape::hw:
-        case Shape::aver:
         case Shape::position:
         case Shape::position_tail:
         case Shape::line_sum:

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
+#include <numeric>
 
 #include "engine/filter/combination_rules.h"
+#include "engine/filter/formula_memo.h"
 
 namespace duzuvad {
 namespace {
 
 constexpr std::uint64_t kMaxBitSpan = 1 << 16;
+constexpr std::int64_t kMaxTableSpan = 1 << 20;
+constexpr int kWarmUp = 512;
 
 // Places in the fixed check order: ranges, the gap count, the 28 listed value-set conditions,
 // the other value-set conditions by slot, self-set entries, tail entries, custom formulas.
@@ -25,6 +28,28 @@ int order_of(const ConditionSlot& row) {
     if (row.slot == kGapCountSlot) return 2;
     if (row.check_rank > 0) return kOrderRanked + row.check_rank - 1;
     return kOrderOthers + row.slot;
+}
+
+// An outcome packs the verdict of some conditions on one combination: rejected, how many
+// tolerated failures, and the latest check-order place among them (plus one; 0 for none).
+using Outcome = std::uint32_t;
+constexpr Outcome kPass = 0;
+constexpr Outcome kReject = 1u << 31;
+constexpr Outcome kUnknown = 0xFFFFFFFFu;
+constexpr Outcome failed_at(int order) {
+    return (1u << 16) | static_cast<Outcome>(order + 1);
+}
+int failures_of(Outcome o) {
+    return static_cast<int>((o >> 16) & 0x7FFF);
+}
+int last_of(Outcome o) {
+    return static_cast<int>(o & 0xFFFF);
+}
+Outcome combine(Outcome a, Outcome b) {
+    if ((a | b) & kReject) return kReject;
+    int failures = std::min(failures_of(a) + failures_of(b), 0x7FFF);
+    return (static_cast<Outcome>(failures) << 16) |
+           static_cast<Outcome>(std::max(last_of(a), last_of(b)));
 }
 
 std::uint64_t hash_mask(std::uint64_t m) {
@@ -50,49 +75,52 @@ ValueSet::ValueSet(const ValueList& values) {
     }
 }
 
-struct CombinationCheck::Test {
+// One condition inside a unit.
+struct Member {
+    int handle = -1;
+    int order = 0;
+    bool tolerant = false;
+    ValueSet allowed;
+    Outcome verdict(bool holds) const {
+        return holds ? kPass : tolerant ? failed_at(order) : kReject;
+    }
+};
+
+struct CombinationCheck::Unit {
     enum Kind : std::uint8_t {
-        value,
+        sum,          // Σ w[x]: sums and counts, self-set and tail entries included
+        count,        // only while building: becomes a sum of 0/1 weights
+        feature,      // value-set conditions on any other feature, through a table
+        tail_digits,  // a tail entry counting each digit once
+        slow,         // a value-set condition evaluated on the pseudo-draw
         std_dev,
         variation,
-        self_set,
-        tail,
-        tail_once,
         equal_gaps,
         special_runs,
         history,
         selectable,
         bankers,
     };
-    Kind kind = value;
-    int cost = 0;
-    int order = 0;
-    int slot = 0;
-    bool tolerant = false;
-    int handle = 0;
-    std::uint64_t group = 0;
+    Kind kind = feature;
+    double cost = 1;
+    int reach = CandidateValues::kWholeCombination;  // highest position read
+    bool low = false;
+    int feature_id = -1;
+    std::uint64_t bits = 0;
     int from = 0;
     int to = 0;
-    ValueSet allowed;
+    std::int64_t lo = 0;
+    std::vector<Outcome> table;  // over lo .. lo + size - 1, filled when first asked
+    std::vector<Member> members;
+    std::array<std::int32_t, 64> w{};
 };
-
-namespace {
-using Test = CombinationCheck::Test;
-Test make_test(Test::Kind kind, int cost, int order = 0, int slot = 0, bool tolerant = false) {
-    Test t;
-    t.kind = kind;
-    t.cost = cost;
-    t.order = order;
-    t.slot = slot;
-    t.tolerant = tolerant;
-    return t;
-}
-}  // namespace
 
 struct CombinationCheck::CustomTest {
     CompiledFormula formula;
     ValueSet allowed;
     bool tolerant = false;
+    std::vector<int> key_handles;
+    FormulaMemo memo;
 };
 
 CombinationCheck::CombinationCheck(const FilterConditions& c, const IndicatorContext& ctx,
@@ -100,85 +128,154 @@ CombinationCheck::CombinationCheck(const FilterConditions& c, const IndicatorCon
     : values_(ctx, history), source_(values_), total_(c.total) {
     // Tolerated failures only matter to the total tolerance and the last failure slot.
     const bool keep_tolerant = c.total.enabled || options.need_failure_slot;
-    auto add = [&](Test t) {
-        if (!t.tolerant || keep_tolerant) tests_.push_back(std::move(t));
+    slot_of_order_.assign(kOrderCustom + 1, 0);
+    slot_of_order_[kOrderCustom] = kCustomFailureSlot;
+    auto single = [&](Unit::Kind kind, double cost, Member m = {}) {
+        if (m.tolerant && !keep_tolerant) return;
+        Unit u;
+        u.kind = kind;
+        u.cost = cost;
+        u.members.push_back(std::move(m));
+        units_.push_back(std::move(u));
     };
+    auto on_feature = [&](int feature, double cost, Member m) {
+        if (m.tolerant && !keep_tolerant) return;
+        for (Unit& u : units_)
+            if (u.feature_id >= 0 && u.feature_id == feature) {
+                u.members.push_back(std::move(m));
+                return;
+            }
+        Unit u;
+        u.kind = Unit::feature;
+        u.cost = cost;
+        u.feature_id = feature;
+        u.reach = values_.feature_reach(feature);
+        CandidateValues::Additive additive = values_.additive(feature);
+        if (additive.is_sum || additive.is_count) {
+            u.kind = Unit::sum;
+            u.w = additive.w;
+        }
+        CandidateValues::Span span = values_.feature_span(feature);
+        u.lo = span.lo;
+        if (span.hi - span.lo < kMaxTableSpan)
+            u.table.assign(static_cast<std::size_t>(span.hi - span.lo + 1), kUnknown);
+        u.members.push_back(std::move(m));
+        units_.push_back(std::move(u));
+    };
+
     for (const ConditionSlot& row : main_condition_slots()) {
         const ValueCondition& v = c.condition(row.slot);
         if (!v.enabled) continue;
-        Test t;
-        t.order = order_of(row);
-        t.slot = row.slot;
-        t.tolerant = v.tolerant;
+        Member m;
+        m.order = order_of(row);
+        m.tolerant = v.tolerant;
+        slot_of_order_[static_cast<std::size_t>(m.order)] = row.slot;
         if (main_slot_kind(row.slot) == SlotKind::range) {
             if (!v.from || !v.to) continue;  // the run refuses before it gets here
-            t.kind = row.slot == kStdDevSlot ? Test::std_dev : Test::variation;
-            t.cost = 2;
-            t.from = *v.from;
-            t.to = *v.to;
-        } else {
-            if (v.values.empty()) continue;
-            t.handle = values_.add(row.code);
-            t.cost = 1 + static_cast<int>(values_.cost(t.handle));
-            t.allowed = ValueSet(v.values);
+            single(row.slot == kStdDevSlot ? Unit::std_dev : Unit::variation, 4, std::move(m));
+            units_.back().from = *v.from;
+            units_.back().to = *v.to;
+            continue;
         }
-        add(std::move(t));
+        if (v.values.empty()) continue;
+        m.handle = values_.add(row.code);
+        m.allowed = ValueSet(v.values);
+        const int feature = values_.feature(m.handle);
+        if (feature < 0)
+            single(Unit::slow, 200, std::move(m));
+        else
+            on_feature(feature, values_.cost(m.handle) == CandidateValues::Cost::numbers ? 1 : 2,
+                       std::move(m));
     }
-    if (c.self_enabled) {
+    auto entry = [&](Unit::Kind kind, int order, int slot, bool tolerant, std::uint64_t bits,
+                     const ValueList& counts) {
+        if (counts.empty() || (tolerant && !keep_tolerant)) return;
+        Member m;
+        m.order = order;
+        m.tolerant = tolerant;
+        m.allowed = ValueSet(counts);
+        slot_of_order_[static_cast<std::size_t>(order)] = slot;
+        single(kind, 1, std::move(m));
+        Unit& u = units_.back();
+        u.bits = bits;
+        u.table.assign(64, kUnknown);
+        if (kind == Unit::count) {
+            u.kind = Unit::sum;
+            for (int x = 0; x < 64; ++x)
+                u.w[static_cast<std::size_t>(x)] = static_cast<std::int32_t>((bits >> x) & 1);
+        }
+    };
+    if (c.self_enabled)
         for (std::size_t k = 0; k < c.self_sets().size(); ++k) {
             const SelfSetEntry& e = c.self_sets()[k];
-            if (e.counts.empty()) continue;
-            Test t = make_test(Test::self_set, 1, kOrderSelf + static_cast<int>(k),
-                               self_entry_slot(static_cast<int>(k) + 1), e.tolerant);
+            std::uint64_t bits = 0;
             for (int x : e.numbers)
-                t.group |= std::uint64_t{1} << x;
-            t.allowed = ValueSet(e.counts);
-            add(std::move(t));
+                bits |= std::uint64_t{1} << x;
+            entry(Unit::count, kOrderSelf + static_cast<int>(k),
+                  self_entry_slot(static_cast<int>(k) + 1), e.tolerant, bits, e.counts);
         }
-    }
-    if (c.tail_enabled) {
+    if (c.tail_enabled)
         for (std::size_t k = 0; k < c.tails().size(); ++k) {
             const TailEntry& e = c.tails()[k];
-            if (e.counts.empty()) continue;
-            Test t = make_test(e.count_once ? Test::tail_once : Test::tail, 1,
-                               kOrderTail + static_cast<int>(k),
-                               tail_entry_slot(static_cast<int>(k) + 1), e.tolerant);
+            std::uint64_t digits = 0, numbers = 0;
             for (int d : e.digits)
-                t.group |= std::uint64_t{1} << d;
-            t.allowed = ValueSet(e.counts);
-            add(std::move(t));
+                digits |= std::uint64_t{1} << d;
+            for (int x = 1; x <= kMaxNumber; ++x)
+                if ((digits >> (x % 10)) & 1) numbers |= std::uint64_t{1} << x;
+            entry(e.count_once ? Unit::tail_digits : Unit::count, kOrderTail + static_cast<int>(k),
+                  tail_entry_slot(static_cast<int>(k) + 1), e.tolerant,
+                  e.count_once ? digits : numbers, e.counts);
         }
-    }
-    if (c.no_equal_gaps) add(make_test(Test::equal_gaps, 1));
-    if (c.no_special_runs) add(make_test(Test::special_runs, 1));
+    if (c.no_equal_gaps) single(Unit::equal_gaps, 2);
+    if (c.no_special_runs) single(Unit::special_runs, 2);
     if (c.no_history) {
         build_history_index(history, ctx.main_count());
-        add(make_test(Test::history, 5));
+        single(Unit::history, 4);
     }
     if (options.continued) {
-        Test sel = make_test(Test::selectable, 0);
-        Test bank = make_test(Test::bankers, 0);
+        std::uint64_t unselectable = 0, bankers = 0;
         for (int n = 1; n <= kMaxNumber; ++n) {
-            if (!c.selectable()[static_cast<std::size_t>(n)]) sel.group |= std::uint64_t{1} << n;
-            if (c.bankers()[static_cast<std::size_t>(n)]) bank.group |= std::uint64_t{1} << n;
+            if (!c.selectable()[static_cast<std::size_t>(n)]) unselectable |= std::uint64_t{1} << n;
+            if (c.bankers()[static_cast<std::size_t>(n)]) bankers |= std::uint64_t{1} << n;
         }
-        bank.from = std::popcount(bank.group);
-        add(std::move(sel));
-        add(std::move(bank));
+        single(Unit::selectable, 1);
+        units_.back().bits = unselectable;
+        single(Unit::bankers, 1);
+        units_.back().bits = bankers;
+        units_.back().from = std::popcount(bankers);
     }
-    // Rejecting conditions first, each group cheapest first, then in the fixed order.
-    std::stable_sort(tests_.begin(), tests_.end(), [](const Test& a, const Test& b) {
-        if (a.tolerant != b.tolerant) return !a.tolerant;
-        if (a.cost != b.cost) return a.cost < b.cost;
-        return a.order < b.order;
-    });
+    // The low positions: the highest position read by units that read only positions 1..3 and
+    // can reject. A type needs more numbers than that for the split to help.
+    for (const Unit& u : units_) {
+        if (u.feature_id < 0) continue;
+        bool rejecting = c.total.enabled;
+        for (const Member& m : u.members)
+            rejecting = rejecting || !m.tolerant;
+        if (u.reach <= 3 && rejecting) low_positions_ = std::max(low_positions_, u.reach);
+    }
+    if (low_positions_ >= ctx.main_count()) low_positions_ = 0;
+    for (Unit& u : units_)
+        u.low = low_positions_ > 0 && u.feature_id >= 0 && u.reach <= low_positions_;
+    order_.resize(units_.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    for (std::size_t u = 0; u < units_.size(); ++u)
+        if (!units_[u].low) order_rest_.push_back(u);
+    rejected_.assign(units_.size(), 0);
+    warm_up_left_ = units_.size() > 1 ? kWarmUp : 0;
 
     if (c.custom_enabled) {
         // An entry without values ends the custom checks, so nothing after it is ever asked.
         for (const CustomEntry& e : c.custom.entries()) {
             if (e.values.empty()) break;
-            custom_.push_back(
-                CustomTest{CompiledFormula(e.formula, source_), ValueSet(e.values), e.tolerant});
+            std::vector<int> handles;
+            source_.record_resolved(&handles);
+            CompiledFormula formula(e.formula, source_);
+            source_.record_resolved(nullptr);
+            std::sort(handles.begin(), handles.end());
+            handles.erase(std::unique(handles.begin(), handles.end()), handles.end());
+            const int length = static_cast<int>(handles.size());
+            custom_.push_back(CustomTest{std::move(formula), ValueSet(e.values), e.tolerant,
+                                         std::move(handles), FormulaMemo(length)});
         }
         // Trailing tolerated entries cannot change the outcome when nobody counts them.
         if (!keep_tolerant)
@@ -223,75 +320,147 @@ bool CombinationCheck::in_history(std::uint64_t mask) const {
     return false;
 }
 
-bool CombinationCheck::holds(const Test& t, const Combination& c) {
-    switch (t.kind) {
-        case Test::value:
-            return t.allowed.contains(values_.value(t.handle, c));
-        case Test::std_dev:
-            return std_dev_within(c, t.from, t.to);
-        case Test::variation:
-            return variation_within(c, t.from, t.to);
-        case Test::self_set:
-            return t.allowed.contains(std::popcount(c.mask() & t.group));
-        case Test::tail:
-        case Test::tail_once: {
-            int n = 0;
-            std::uint32_t digits = 0;
-            for (int i = 0; i < c.count; ++i) {
-                int d = c.n[static_cast<std::size_t>(i)] % 10;
-                if ((t.group >> d) & 1) {
-                    ++n;
-                    digits |= 1u << d;
-                }
-            }
-            return t.allowed.contains(t.kind == Test::tail ? n : std::popcount(digits));
-        }
-        case Test::equal_gaps:
-            return !all_gaps_equal(c);
-        case Test::special_runs:
-            return !special_runs(c);
-        case Test::history:
-            return !in_history(c.mask());
-        case Test::selectable:
-            return (c.mask() & t.group) == 0;
-        case Test::bankers:
-            return std::popcount(c.mask() & t.group) == t.from;
+Outcome CombinationCheck::table_outcome(Unit& u, std::int64_t f) {
+    const std::uint64_t at = static_cast<std::uint64_t>(f - u.lo);
+    if (at < u.table.size() && u.table[at] != kUnknown) [[likely]]
+        return u.table[at];
+    return fill_outcome(u, f);
+}
+
+Outcome CombinationCheck::fill_outcome(Unit& u, std::int64_t f) {
+    const std::uint64_t at = static_cast<std::uint64_t>(f - u.lo);
+    Outcome* cell = at < u.table.size() ? &u.table[at] : nullptr;
+    Outcome o = kPass;
+    for (const Member& m : u.members) {
+        std::int64_t v = m.handle >= 0 ? values_.value_from_feature(m.handle, f) : f;
+        o = combine(o, m.verdict(m.allowed.contains(v)));
     }
-    return false;
+    if (cell) *cell = o;
+    return o;
+}
+
+Outcome CombinationCheck::outcome(Unit& u, const Combination& c) {
+    const Member* m = u.members.empty() ? nullptr : &u.members.front();
+    auto rule = [&](bool holds) { return holds ? kPass : m ? m->verdict(false) : kReject; };
+    switch (u.kind) {
+        case Unit::count:  // never left after building
+        case Unit::sum: {
+            std::int64_t s = 0;
+            for (int i = 0; i < c.count; ++i)
+                s += u.w[c.n[static_cast<std::size_t>(i)]];
+            return table_outcome(u, s);
+        }
+        case Unit::feature:
+            return table_outcome(u, values_.feature_value(u.feature_id, c));
+        case Unit::tail_digits: {
+            std::uint32_t digits = 0;
+            for (int i = 0; i < c.count; ++i)
+                digits |= 1u << (c.n[static_cast<std::size_t>(i)] % 10);
+            return table_outcome(u, std::popcount(digits & u.bits));
+        }
+        case Unit::slow:
+            return m->verdict(m->allowed.contains(values_.value(m->handle, c)));
+        case Unit::std_dev:
+            return rule(std_dev_within(c, u.from, u.to));
+        case Unit::variation:
+            return rule(variation_within(c, u.from, u.to));
+        case Unit::equal_gaps:
+            return rule(!all_gaps_equal(c));
+        case Unit::special_runs:
+            return rule(!special_runs(c));
+        case Unit::history:
+            return rule(!in_history(c.mask()));
+        case Unit::selectable:
+            return rule((c.mask() & u.bits) == 0);
+        case Unit::bankers:
+            return rule(std::popcount(c.mask() & u.bits) == u.from);
+    }
+    return kReject;
+}
+
+// Most rejections per unit of cost first; units that rejected nothing keep their place last.
+void CombinationCheck::learn_order() {
+    auto sooner = [&](std::size_t a, std::size_t b) {
+        return rejected_[a] / units_[a].cost > rejected_[b] / units_[b].cost;
+    };
+    std::stable_sort(order_.begin(), order_.end(), sooner);
+    std::stable_sort(order_rest_.begin(), order_rest_.end(), sooner);
+    rejected_.clear();
+}
+
+CombinationCheck::Verdict CombinationCheck::low_verdict(const Combination& c) {
+    Outcome all = kPass;
+    for (Unit& u : units_)
+        if (u.low) all = combine(all, outcome(u, c));
+    return all;
+}
+
+bool CombinationCheck::low_verdict_passes(Verdict v) const {
+    return !(v & kReject) && !(total_.enabled && failures_of(v) > total_.to);
 }
 
 CheckResult CombinationCheck::check(const Combination& c) {
-    CheckResult r;
-    int last_order = -1;
-    auto tolerate = [&](int order, int slot) {
-        ++r.failures;
-        if (order > last_order) {
-            last_order = order;
-            r.last_failure_slot = slot;
+    return check_from(c, kPass, false);
+}
+
+CheckResult CombinationCheck::check_rest(const Combination& c, Verdict low) {
+    return check_from(c, low, true);
+}
+
+CheckResult CombinationCheck::check_from(const Combination& c, Outcome all, bool skip_low) {
+    auto too_many = [&] { return total_.enabled && failures_of(all) > total_.to; };
+    if (warm_up_left_ > 0) {
+        // Every unit is asked, to learn how often each one rejects.
+        for (std::size_t u = 0; u < units_.size(); ++u) {
+            if (skip_low && units_[u].low) continue;
+            Outcome o = outcome(units_[u], c);
+            if (o & kReject)
+                rejected_[u] += 1;
+            else if (total_.enabled && failures_of(o) > 0)
+                rejected_[u] += 0.25;
+            all = combine(all, o);
         }
-        return !total_.enabled || r.failures <= total_.to;
-    };
-    for (const Test& t : tests_) {
-        if (holds(t, c)) continue;
-        if (!t.tolerant || !tolerate(t.order, t.slot)) return CheckResult{};
+        if (--warm_up_left_ == 0) learn_order();
+        if ((all & kReject) || too_many()) return CheckResult{};
+    } else {
+        for (std::size_t u : skip_low ? order_rest_ : order_) {
+            Outcome o = outcome(units_[u], c);
+            if (o == kPass) continue;
+            all = combine(all, o);
+            if ((all & kReject) || too_many()) return CheckResult{};
+        }
     }
     if (!custom_.empty()) {
         source_.set_candidate(&c);
-        DrawView view = values_.pseudo_view(c);
-        for (const CustomTest& e : custom_) {
-            FormulaResult v = e.formula.evaluate(view, source_, scratch_);
-            if (!v.ok) break;
-            if (e.allowed.contains(v.value)) continue;
-            if (!e.tolerant || !tolerate(kOrderCustom, kCustomFailureSlot)) {
+        for (CustomTest& e : custom_) {
+            key_.resize(e.key_handles.size());
+            for (std::size_t i = 0; i < key_.size(); ++i)
+                key_[i] = values_.value(e.key_handles[i], c);
+            FormulaMemo::Result r;
+            if (const FormulaMemo::Result* known = e.memo.find(key_.data())) {
+                r = *known;
+            } else {
+                FormulaResult v = e.formula.evaluate(values_.pseudo_view(c), source_, scratch_);
+                r = {v.ok, v.value};
+                e.memo.insert(key_.data(), r);
+            }
+            if (!r.ok) break;
+            if (e.allowed.contains(r.value)) continue;
+            all = combine(all, e.tolerant ? failed_at(kOrderCustom) : kReject);
+            if ((all & kReject) || too_many()) {
                 source_.set_candidate(nullptr);
                 return CheckResult{};
             }
         }
         source_.set_candidate(nullptr);
     }
+    CheckResult r;
+    r.failures = failures_of(all);
     if (total_.enabled && (r.failures < total_.from || r.failures > total_.to))
         return CheckResult{};
     r.pass = true;
+    if (last_of(all) > 0)
+        r.last_failure_slot = slot_of_order_[static_cast<std::size_t>(last_of(all) - 1)];
     return r;
 }
 

@@ -46,8 +46,10 @@ struct CheckOptions {
 };
 
 // The conditions of the main page compiled for one history: checks a combination as if it were
-// appended to the history as the newest draw. Conditions are tried cheapest first; the outcome,
-// the failure count and the last failure slot are those of the fixed check order.
+// appended to the history as the newest draw. Conditions that share a feature of the combination
+// (a sum, a count, the number at a position ...) share one table of outcomes over its values;
+// the units are tried in the order that rejects soonest, learnt on the first combinations. The
+// outcome, the failure count and the last failure slot are those of the fixed check order.
 class CombinationCheck {
 public:
     CombinationCheck(const FilterConditions& conditions, const IndicatorContext& ctx,
@@ -58,19 +60,41 @@ public:
 
     CheckResult check(const Combination& c);
 
-    struct Test;
+    // Conditions that read only the m smallest numbers (m ≤ 3) can be settled once for every
+    // group of m numbers; an enumeration then completes only the groups that pass. 0 when no
+    // condition would reject anything that way.
+    int low_positions() const { return low_positions_; }
+    // The verdict of those conditions on the first m numbers of `c`.
+    using Verdict = std::uint32_t;
+    Verdict low_verdict(const Combination& c);
+    bool low_verdict_passes(Verdict v) const;
+    // The check of a combination whose first m numbers had verdict `low`.
+    CheckResult check_rest(const Combination& c, Verdict low);
+
+    struct Unit;
+    struct CustomTest;
 
 private:
-    struct CustomTest;
-    bool holds(const Test& t, const Combination& c);
+    std::uint32_t outcome(Unit& u, const Combination& c);
+    CheckResult check_from(const Combination& c, std::uint32_t all, bool skip_low);
+    std::uint32_t table_outcome(Unit& u, std::int64_t f);
+    [[gnu::noinline]] std::uint32_t fill_outcome(Unit& u, std::int64_t f);
     bool in_history(std::uint64_t mask) const;
     void build_history_index(const DrawView& history, int k);
+    void learn_order();
 
     CandidateValues values_;
     RunIndicatorSource source_;
     FormulaScratch scratch_;
-    std::vector<Test> tests_;
+    std::vector<Unit> units_;
+    std::vector<std::size_t> order_;       // units by the order they are tried
+    std::vector<std::size_t> order_rest_;  // the same without the low units
+    std::vector<double> rejected_;         // per unit, while the order is learnt
+    int warm_up_left_ = 0;
+    int low_positions_ = 0;
     std::vector<CustomTest> custom_;
+    std::vector<std::int32_t> key_;
+    std::vector<int> slot_of_order_;
     TotalTolerance total_;
     std::vector<std::uint64_t> history_masks_;  // open addressing, 0 empty
     std::uint64_t history_slots_mask_ = 0;

@@ -47,17 +47,17 @@ private:
     template <class Visit>
     bool emit(Visit& visit) {
         Combination c;
-        c.count = count_;
-        int p = picks_ - 1, b = 0, out = 0;
+        c.count = std::clamp(count_, 0, kMaxPick);
+        int p = picks_ - 1, b = 0;
         const int nb = static_cast<int>(bankers_.size());
-        while (p >= 0 || b < nb) {
+        for (std::size_t out = 0; out < static_cast<std::size_t>(c.count); ++out) {
             int next;
             if (b >= nb || (p >= 0 && chosen_[static_cast<std::size_t>(p)] <
                                           bankers_[static_cast<std::size_t>(b)]))
                 next = chosen_[static_cast<std::size_t>(p--)];
             else
                 next = bankers_[static_cast<std::size_t>(b++)];
-            c.n[static_cast<std::size_t>(out++)] = static_cast<std::uint8_t>(next);
+            c.n[out] = static_cast<std::uint8_t>(next);
         }
         return visit(c);
     }

@@ -127,20 +127,14 @@ RunOutcome run_plain_filter(Workspace& ws, const FilterConditions& c, ResultStor
         std::vector<int> free;
         for (int n : c.selectable_numbers(ws.cur.cur_zh_to))
             if (std::find(bankers.begin(), bankers.end(), n) == bankers.end()) free.push_back(n);
-        CombinationEnumerator all(std::move(free), std::move(bankers), k);
-        Ticker ticker(settings.progress, static_cast<std::int64_t>(all.total()));
-        bool finished = all.run([&](const Combination& combination) {
-            CheckResult r = check.check(combination);
-            if (r.pass) {
+        bool finished = check_all_combinations(
+            check, free, bankers, k,
+            [&](const Combination& combination, const CheckResult& r) {
                 store.append(combination, keep_failure_slots ? r.last_failure_slot : 0);
                 ++outcome.passes;
-            }
-            return ticker.step();
-        });
-        if (finished)
-            ticker.end();
-        else
-            outcome.status = RunOutcome::Status::stopped;
+            },
+            settings.progress);
+        if (!finished) outcome.status = RunOutcome::Status::stopped;
     }
     finish(ws, c, settings, outcome, started);
     outcome.message = run_status(outcome.elapsed_ms, store.count());

@@ -6,14 +6,13 @@
 
 #include "engine/filter/combination_check.h"
 #include "engine/filter/filter_conditions.h"
+#include "engine/filter/filter_enumeration.h"
 #include "engine/filter/restore_ring.h"
 #include "engine/filter/result_store.h"
 #include "engine/workspace.h"
 
 namespace duzuvad {
 
-// Called now and then with the work done so far; returning false stops the run.
-using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
 // A uniform random whole number 0..n-1; injectable so that runs can be repeated.
 using RandomBelow = std::function<int(int n)>;
 RandomBelow default_random();

@@ -45,7 +45,7 @@ public:
     std::size_t bytes_used() const;
 
 private:
-    static constexpr int kChunkBits = 20;
+    static constexpr int kChunkBits = 16;
     static constexpr std::size_t kChunk = std::size_t{1} << kChunkBits;
     static constexpr int kHitShift = 27;
     static constexpr std::uint32_t kRankMask = (std::uint32_t{1} << kHitShift) - 1;

@@ -5,6 +5,7 @@ namespace duzuvad {
 IndicatorSlot RunIndicatorSource::resolve(std::string_view code) const {
     auto it = handles_.find(code);
     if (it == handles_.end()) it = handles_.emplace(std::string(code), values_.add(code)).first;
+    if (recording_) recording_->push_back(it->second);
     return IndicatorSlot{it->second, nullptr};
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/filter/candidate_values.h"
 #include "engine/formula/indicator_source.h"
@@ -16,6 +17,8 @@ public:
     explicit RunIndicatorSource(CandidateValues& values) : values_(values) {}
 
     void set_candidate(const Combination* c) { candidate_ = c; }
+    // Every code resolved while recording is added to the list (repeats included).
+    void record_resolved(std::vector<int>* into) { recording_ = into; }
 
     IndicatorSlot resolve(std::string_view code) const override;
     std::int32_t value(const IndicatorSlot& slot, const DrawView& view) const override;
@@ -24,6 +27,7 @@ private:
     CandidateValues& values_;
     const Combination* candidate_ = nullptr;
     mutable std::map<std::string, int, std::less<>> handles_;
+    std::vector<int>* recording_ = nullptr;
 };
 
 }  // namespace duzuvad
