@@ -67,7 +67,8 @@ std::vector<ListingLine> condition_listing(const FilterConditions& c, int top,
             for (int k = 1; k <= c.custom.size(); ++k) {
                 const CustomEntry& e = c.custom.entries()[static_cast<std::size_t>(k - 1)];
                 out.judged("自定义指标" + std::to_string(k) + "（" + e.formula + "）：" +
-                               each_with_comma(e.values) + tolerance(e.tolerant),
+                               each_with_comma(e.values) + tolerance(e.tolerant) +
+                               (j ? j->custom_note(k) : std::string()),
                            j && j->custom_ok(k));
             }
         } else if (slot == kSelfGroupSlot && !c.self_sets().empty()) {
@@ -95,7 +96,7 @@ std::vector<ListingLine> condition_listing(const FilterConditions& c, int top,
     }
 
     out.plain("");
-    if (c.no_history) out.plain("不允许和历史数据相同");
+    if (c.no_history) out.judged("不允许和历史数据相同", j && j->history_ok());
     if (c.no_equal_gaps) out.judged("去除等间距组合", j && j->equal_gaps_ok());
     if (c.no_special_runs) out.judged("去除特殊连号", j && j->special_runs_ok());
     if (c.total.enabled) {

@@ -20,6 +20,9 @@ public:
     virtual bool tail_ok(int index) const = 0;
     virtual bool equal_gaps_ok() const = 0;
     virtual bool special_runs_ok() const = 0;
+    virtual bool history_ok() const = 0;
+    // Said after a custom-indicator line, for a formula that could not be evaluated.
+    virtual std::string custom_note(int) const { return {}; }
 };
 
 enum class Judgement : unsigned char { none, right, wrong };
