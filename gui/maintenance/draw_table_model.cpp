@@ -1,0 +1,74 @@
+#include "gui/maintenance/draw_table_model.h"
+
+#include <QColor>
+
+namespace duzuvad::gui {
+
+DrawTableModel::DrawTableModel(const t_s_dm& store, QObject* parent)
+    : QAbstractTableModel(parent), store_(store) {}
+
+QStringList DrawTableModel::headings(const CurrentType& type) {
+    QStringList h{QStringLiteral("期数")};
+    const QString zh = QString::fromStdString(type.zh_label);
+    const QString spec = QString::fromStdString(type.spec_label);
+    for (int i = 1; i <= type.cur_zhgs; ++i)
+        h << zh + QString::number(i);
+    if (type.cur_fhgs == 1) {
+        h << spec;
+    } else {
+        for (int i = 1; i <= type.cur_fhgs; ++i)
+            h << spec + QString::number(i);
+    }
+    return h;
+}
+
+void DrawTableModel::reset(const CurrentType& type) {
+    beginResetModel();
+    // A record holds 50 numbers at most.
+    headings_ = headings(type).mid(0, kDrawFields);
+    endResetModel();
+}
+
+int DrawTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : store_.record_count();
+}
+
+int DrawTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(headings_.size());
+}
+
+QVariant DrawTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= store_.record_count() || index.column() >= columnCount())
+        return {};
+    const bool issue_column = index.column() == 0;
+    switch (role) {
+        case Qt::DisplayRole: {
+            const std::int32_t v = store_.record(index.row() + 1)[std::size_t(index.column())];
+            if (issue_column)
+                return v == kPredictIssue ? QStringLiteral("预测区") : QString::number(v);
+            return QString::fromStdString(two_digit(v));
+        }
+        case Qt::BackgroundRole:
+            return issue_column ? QColor(251, 232, 210) : QColor(206, 255, 255);
+        case Qt::ForegroundRole:
+            return issue_column ? QColor(Qt::blue) : QColor(Qt::black);
+        default:
+            return {};
+    }
+}
+
+QVariant DrawTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= headings_.size()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            return headings_[section];
+        case Qt::BackgroundRole:
+            return QColor(255, 203, 179);
+        case Qt::ForegroundRole:
+            return QColor(Qt::black);
+        default:
+            return {};
+    }
+}
+
+}  // namespace duzuvad::gui
