@@ -49,6 +49,7 @@ Tf_main::Tf_main(AppContext& context, QWidget* parent) : QMainWindow(parent), ct
     f_coldhotset = new Tf_coldhotset(ctx, this);
     f_informdownload = new Tf_informdownload(ctx, this);
     f_showpic = new Tf_showpic(this);
+    f_gxsjq->set_online_update(f_informdownload, f_showpic);
     f_cpstyle = new Tf_cpstyle(ctx, this);
     f_bh = new Tf_bh(ctx, this);
 }

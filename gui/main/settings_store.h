@@ -32,6 +32,8 @@ inline const TextKey inform{"inform", std::nullopt};
 inline const IntKey newbbh{"newbbh", std::nullopt};
 inline const TextKey readieonrun{"readieonrun", std::nullopt};
 inline const TextKey downloadie{"downloadie", std::nullopt};
+// The notice page fetched at start; without one no request is made.
+inline const TextKey noticeurl{"noticeurl", std::nullopt};
 }  // namespace setting
 
 // The cold/hot settings of one area and where the workspace keeps each of them.

@@ -1,9 +1,11 @@
 #include "gui/main/settings_window.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "engine/indicators/partition.h"
+#include "gui/maintenance/notice_fetcher.h"
 
 namespace duzuvad::gui {
 
@@ -32,11 +34,33 @@ Tf_set::Tf_set(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     xtsm->addWidget(m_xtsm);
     pc_set->addTab(TabSheet1, QStringLiteral("形态取值说明"));
 
+    e_noticeurl = new QLineEdit;
+    e_noticeurl->setPlaceholderText(QStringLiteral("http://"));
+    b_noticeurl = new QPushButton(QStringLiteral("保存"));
+    auto* notice = new QHBoxLayout;
+    notice->addWidget(new QLabel(QStringLiteral("公告页地址:")));
+    notice->addWidget(e_noticeurl, 1);
+    notice->addWidget(b_noticeurl);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc_set);
+    layout->addLayout(notice);
 
     connect(Button1, &QPushButton::clicked, this, &Tf_set::Button1Click);
     connect(pc_set, &QTabWidget::currentChanged, this, &Tf_set::pc_setChange);
+    connect(b_noticeurl, &QPushButton::clicked, this, &Tf_set::b_noticeurlClick);
+}
+
+void Tf_set::b_noticeurlClick() {
+    const QString address = e_noticeurl->text().trimmed();
+    if (!address.isEmpty() && !NoticeFetcher::is_web_address(QUrl(address))) {
+        ctx_.prompter.message(QStringLiteral("公告页地址必须是以http://或https://开头的网址"));
+        return;
+    }
+    ctx_.settings.write(setting::noticeurl, address);
+    const QString error = ctx_.settings.flush();
+    ctx_.prompter.message(error.isEmpty() ? QStringLiteral("公告页地址已保存") : error);
+    e_noticeurl->setText(address);
 }
 
 void Tf_set::Button1Click() {
@@ -52,6 +76,7 @@ void Tf_set::pc_setChange(int index) {
 
 void Tf_set::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    e_noticeurl->setText(ctx_.settings.read(setting::noticeurl).value_or(QString()));
     if (pc_set->currentWidget() == ts_fqsm)
         Button1Click();
     else

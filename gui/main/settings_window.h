@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -9,7 +10,8 @@
 
 namespace duzuvad::gui {
 
-// The "设置" page: read-only explanations of the partitions and of the pattern values.
+// The "设置" page: read-only explanations of the partitions and of the pattern values, and the
+// address of the notice page.
 class Tf_set : public QWidget {
     Q_OBJECT
 public:
@@ -21,10 +23,14 @@ public:
     QPushButton* Button1;  // "刷新"
     QWidget* TabSheet1;    // "形态取值说明"
     QPlainTextEdit* m_xtsm;
+    QLineEdit* e_noticeurl;
+    QPushButton* b_noticeurl;  // "保存"
 
 public Q_SLOTS:
     void Button1Click();
     void pc_setChange(int index);
+    // Stores the notice page address: empty (no update) or an http or https address.
+    void b_noticeurlClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
