@@ -48,6 +48,7 @@ struct Command {
 std::vector<Command> history_commands();
 std::vector<Command> indicator_commands();
 std::vector<Command> formula_commands();
+std::vector<Command> filter_commands();
 
 // Integer option with a clear failure on bad text.
 int int_option(const Args& args, const std::string& name, int fallback);

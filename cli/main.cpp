@@ -21,6 +21,8 @@ std::vector<Command> all_commands() {
         all.push_back(std::move(c));
     for (auto& c : duzuvad::cli::formula_commands())
         all.push_back(std::move(c));
+    for (auto& c : duzuvad::cli::filter_commands())
+        all.push_back(std::move(c));
     return all;
 }
 
