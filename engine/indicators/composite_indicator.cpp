@@ -93,15 +93,19 @@ std::shared_ptr<const CompositeIndicator> read_combination(Kind kind, std::strin
     return code;
 }
 
+// What follows the prefix found at `at` and the one separator after it, whatever that is.
+std::string_view after(std::string_view code, std::size_t at, std::string_view prefix) {
+    const std::size_t from = at + prefix.size() + 1;
+    return from <= code.size() ? code.substr(from) : std::string_view{};
+}
+
 std::shared_ptr<const CompositeIndicator> read_composite(std::string_view code) {
     for (const Prefix& p : kCombinations)
-        if (code.starts_with(p.text))
-            return read_combination(p.kind, code.substr(p.text.size() + 1));
+        if (code.starts_with(p.text)) return read_combination(p.kind, after(code, 0, p.text));
     for (const Prefix& p : kPrefixes) {
         const std::size_t at = code.find(p.text);
         if (at == std::string_view::npos) continue;
-        const std::size_t from = at + p.text.size() + 1;  // one separator, whatever it is
-        const std::string_view rest = from <= code.size() ? code.substr(from) : std::string_view{};
+        const std::string_view rest = after(code, at, p.text);
         if (p.numbers == 0) return read_combination(p.kind, rest);
         auto c = std::make_shared<CompositeIndicator>();
         c->kind = p.kind;

@@ -124,6 +124,8 @@ TEST(CompositeIndicator, CodesTheyDoNotReadAreUnknown) {
                    {"c_cz_x", 1, -999},
                    {"c_ys_1_3", 1, -999},
                    {"c_2zbzh:1|2", 1, -999},
+                   {"c_3zbzh", 1, -999},
+                   {"c_zhfx", 1, -999},
                    {"c_3zbzh:1|2:0", 1, -999},
                    {"c_what_1", 1, -999}});
     // Nesting through getzb ends after a few levels: the innermost code is then unknown and
