@@ -216,4 +216,25 @@ RunOutcome run_random_pick(Workspace& ws, const FilterConditions& c, ResultStore
     return outcome;
 }
 
+BatchOutcome run_batch_filter(Workspace& ws, const std::vector<std::filesystem::path>& files,
+                              FilterConditions& conditions, ResultStore& store,
+                              const RunSettings& settings) {
+    BatchOutcome out;
+    for (const std::filesystem::path& file : files) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        ConditionFileResult loaded = load_main_conditions(file, conditions, {1, ws.cur.cur_zh_to});
+        if (!loaded.ok) continue;
+        out.last = out.files_run == 0 ? run_plain_filter(ws, conditions, store, settings)
+                                      : run_continue_filter(ws, conditions, store, settings);
+        ++out.files_run;
+        if (out.last.status != RunOutcome::Status::done) {
+            out.message = out.last.message;
+            return out;
+        }
+    }
+    out.message = "批量过滤完毕";
+    return out;
+}
+
 }  // namespace duzuvad

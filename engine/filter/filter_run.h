@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/filter/combination_check.h"
 #include "engine/filter/filter_conditions.h"
@@ -71,6 +73,17 @@ RunOutcome run_continue_filter(Workspace& ws, const FilterConditions& conditions
 RunOutcome run_random_pick(Workspace& ws, const FilterConditions& conditions, ResultStore& store,
                            const RunSettings& settings, int n, bool filtered,
                            const RandomBelow& random);
+
+// "批量过滤": each listed condition file that exists is loaded into `conditions` in turn; the
+// first runs the plain filter and the others filter its result again. Missing files are skipped.
+struct BatchOutcome {
+    int files_run = 0;
+    RunOutcome last;
+    std::string message;  // "批量过滤完毕", or why it stopped
+};
+BatchOutcome run_batch_filter(Workspace& ws, const std::vector<std::filesystem::path>& files,
+                              FilterConditions& conditions, ResultStore& store,
+                              const RunSettings& settings);
 
 // Shared by every main-area run.
 namespace run_detail {

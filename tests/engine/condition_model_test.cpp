@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/filter/choice_criteria.h"
 #include "engine/filter/condition_slots.h"
 #include "engine/filter/filter_conditions.h"
 
@@ -153,6 +154,52 @@ TEST(FilterConditions, ResetKeepsCustomFormulasOnly) {
     EXPECT_TRUE(c.custom.entries()[0].values.empty());
     EXPECT_EQ(c.selectable_numbers(35).size(), 35u);
     EXPECT_TRUE(c.total.enabled);  // not one of the boxes the reset clears
+}
+
+TEST(ChoiceCriteria, SelectsTheValuesThatPassEveryCheckedCriterion) {
+    struct Case {
+        const char* what;
+        ChoiceCriteria c;
+        std::vector<int> values;
+        const char* message;
+    };
+    ChoiceCriteria odd_range;
+    odd_range.odd = true;
+    odd_range.range = true;
+    odd_range.range_low = "10";
+    odd_range.range_high = "20";
+    ChoiceCriteria composite_mod;
+    composite_mod.prime = false;
+    composite_mod.remainders[3] = {0};
+    composite_mod.remainders[4] = {0, 2};
+    ChoiceCriteria around;  // current value 10
+    around.amplitude = true;
+    around.amplitude_low = "2";
+    around.amplitude_high = "3";
+    around.tail_digits = "2 3 8";
+    ChoiceCriteria mean;
+    mean.mean = true;
+    mean.mean_low = "11";
+    mean.mean_high = "12.5";
+    ChoiceCriteria missing;
+    missing.odd = true;
+    missing.amplitude = true;
+    missing.amplitude_low = "1";
+    const Case cases[] = {
+        {"odd within 10..20", odd_range, {11, 13, 15, 17, 19}, ""},
+        {"composite, multiple of 3, even mod 4", composite_mod, {0, 6, 12, 18, 24, 30}, ""},
+        {"2..3 away from 10, ending in 2, 3 or 8", around, {8, 12, 13}, ""},
+        {"two-draw mean with 10 in 11..12.5", mean, {12, 13, 14, 15}, ""},
+        {"an amplitude without its upper bound", missing, {}, "变化量未输入数据"},
+    };
+    for (const Case& k : cases) {
+        ChoiceSelection s = select_by_criteria(0, 33, 10, k.c);
+        EXPECT_EQ(s.values, k.values) << k.what;
+        EXPECT_EQ(s.message, k.message) << k.what;
+    }
+    EXPECT_EQ(quick_choice_items()[4], "除四余一数");
+    EXPECT_EQ(quick_choice_numbers(4, 20), (std::vector<int>{1, 5, 9, 13, 17}));
+    EXPECT_TRUE(quick_choice_numbers(12, 20).empty());
 }
 
 }  // namespace

@@ -243,5 +243,25 @@ TEST_F(FilterRun, EveryRunSavesItsConditionsIntoTheRing) {
     EXPECT_EQ(ring.steps(), 1);
 }
 
+TEST_F(FilterRun, BatchFilterRunsTheFilesInTurn) {
+    FilterConditions first, second;
+    NumberFlags sel{};
+    for (int n = 1; n <= 9; ++n)
+        sel[static_cast<std::size_t>(n)] = true;
+    first.set_selectable(sel);
+    second = first;
+    NumberFlags banker{};
+    banker[2] = true;
+    second.set_bankers(banker, 5);
+    ASSERT_TRUE(save_main_conditions(dir.path() / "a.zh", first, {1, 35}).ok);
+    ASSERT_TRUE(save_main_conditions(dir.path() / "b.zh", second, {1, 35}).ok);
+    BatchOutcome o = run_batch_filter(
+        ws, {dir.path() / "a.zh", dir.path() / "missing.zh", dir.path() / "b.zh"}, c, store, {});
+    EXPECT_EQ(o.message, "批量过滤完毕");
+    EXPECT_EQ(o.files_run, 2);
+    EXPECT_EQ(store.count(), 70);  // of the 126 combinations of 1..9, those holding 2
+    EXPECT_EQ(c.banker_numbers(35), std::vector<int>{2});
+}
+
 }  // namespace
 }  // namespace duzuvad
