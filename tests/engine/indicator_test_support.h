@@ -78,9 +78,9 @@ inline History random_history(int draws, int mains, int main_to, int specials, i
         std::shuffle(pool.begin(), pool.end(), rng);
         std::vector<int> numbers(pool.begin(), pool.begin() + mains);
         std::sort(numbers.begin(), numbers.end());
-        std::uniform_int_distribution<int> spec(1, spec_to);
+        std::uniform_int_distribution<int> special_number(1, spec_to);
         for (int s = 0; s < specials; ++s)
-            numbers.push_back(spec(rng));
+            numbers.push_back(special_number(rng));
         h.add(numbers);
     }
     return h;

@@ -13,7 +13,7 @@ TEST(LotteryType, LabelRule) {
     struct Case {
         const char* name;
         const char* zh;
-        const char* spec;
+        const char* special;
     };
     for (const Case& c : {Case{"超级大乐透", "主号", "副号"}, Case{"双色球", "红号", "蓝号"},
                           Case{"自定义彩种3", "主号", "特别号"}}) {
@@ -22,7 +22,7 @@ TEST(LotteryType, LabelRule) {
         row.zh_label = "old";
         apply_label_rule(row);
         EXPECT_EQ(row.zh_label, c.zh) << c.name;
-        EXPECT_EQ(row.spec_label, c.spec) << c.name;
+        EXPECT_EQ(row.spec_label, c.special) << c.name;
     }
 }
 
