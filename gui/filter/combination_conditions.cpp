@@ -1,0 +1,99 @@
+// The condition menu of the combination window: reset, condition files, restore, summary.
+#include <QMenu>
+#include <QPushButton>
+
+#include "engine/filter/condition_file.h"
+#include "engine/filter/condition_listing.h"
+#include "gui/filter/combination_window.h"
+
+namespace duzuvad::gui {
+namespace {
+
+const QString kConditionFilter = QStringLiteral("主区过滤条件格式文件(*.zh)|*.zh");
+
+QString text_of(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+void Tf_zh::build_condition_menu() {
+    pm_gl = new QMenu(this);
+    pm_gl->addAction(QStringLiteral("重置"), this, &Tf_zh::reset_conditions);
+    pm_gl->addAction(QStringLiteral("保存条件"), this, &Tf_zh::save_conditions_file);
+    pm_gl->addAction(QStringLiteral("载入条件"), this, &Tf_zh::load_conditions_file);
+    pm_gl->addAction(QStringLiteral("覆盖常规过滤条件"), this, &Tf_zh::save_usual_conditions_file);
+    pm_gl->addAction(QStringLiteral("载入常规过滤条件"), this, &Tf_zh::load_usual_conditions_file);
+    pm_gl->addAction(QStringLiteral("载入上次退出前的过滤条件"), this,
+                     &Tf_zh::load_exit_conditions_file);
+    pm_gl->addAction(QStringLiteral("恢复上一次过滤条件"), this, &Tf_zh::restore_conditions);
+    pm_gl->addAction(QStringLiteral("显示条件"), this, [this] {
+        take_controls();
+        const std::string error =
+            write_condition_summary(ctx_.ws.app_dir, conditions_, ctx_.ws.cur.cur_zh_to);
+        if (!error.empty()) {
+            ctx_.prompter.message(text_of(error));
+            return;
+        }
+        ctx_.shell.open_document(
+            QString::fromStdString(condition_summary_path(ctx_.ws.app_dir).string()));
+    });
+    connect(b_gl, &QPushButton::clicked, this, [this] { pm_gl->popup(QCursor::pos()); });
+}
+
+void Tf_zh::reset_conditions() {
+    conditions_.reset();
+    show_conditions();
+}
+
+QString Tf_zh::save_conditions(const QString& path) {
+    take_controls();
+    const ConditionFileResult r =
+        save_main_conditions(path.toStdString(), conditions_, number_span());
+    return r.ok ? QString() : text_of(r.message);
+}
+
+// A condition file that cannot be read leaves the conditions as they were.
+void Tf_zh::apply_loaded(const ConditionFileResult& r) {
+    if (!r.message.empty()) ctx_.prompter.message(text_of(r.message));
+    show_conditions();
+}
+
+void Tf_zh::save_conditions_file() {
+    const QString folder = QString::fromStdString((ctx_.ws.app_dir / "save").string());
+    const QString file =
+        ctx_.prompter.save_file({QStringLiteral("保存主区过滤条件"), kConditionFilter, folder, {}});
+    if (file.isEmpty()) return;
+    const QString error = save_conditions(
+        QString::fromStdString(with_condition_extension(file.toStdString(), ".zh").string()));
+    if (!error.isEmpty()) ctx_.prompter.message(error);
+}
+
+void Tf_zh::load_conditions_file() {
+    const QString folder = QString::fromStdString((ctx_.ws.app_dir / "save").string());
+    const QString file = ctx_.prompter.open_file(
+        {QStringLiteral(" 打开主区过滤条件存储文件"), kConditionFilter, folder, {}});
+    if (file.isEmpty()) return;
+    apply_loaded(load_main_conditions(file.toStdString(), conditions_, number_span()));
+}
+
+void Tf_zh::save_usual_conditions_file() {
+    take_controls();
+    const ConditionFileResult r =
+        save_usual_conditions(ctx_.ws.app_dir, conditions_, number_span());
+    if (!r.ok) ctx_.prompter.message(text_of(r.message));
+}
+
+void Tf_zh::load_usual_conditions_file() {
+    apply_loaded(load_usual_conditions(ctx_.ws.app_dir, conditions_, number_span()));
+}
+
+void Tf_zh::load_exit_conditions_file() {
+    apply_loaded(load_exit_conditions(ctx_.ws.app_dir, conditions_, number_span()));
+}
+
+void Tf_zh::restore_conditions() {
+    apply_loaded(ring_.restore(ctx_.ws.app_dir, conditions_, number_span()));
+}
+
+}  // namespace duzuvad::gui

@@ -1,0 +1,129 @@
+#include "gui/filter/condition_rows.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace duzuvad::gui {
+namespace {
+
+QString name_of(std::string_view prefix, std::string_view stem, std::string_view suffix = {}) {
+    return QString::fromUtf8(std::string(prefix) + std::string(stem) + std::string(suffix));
+}
+
+std::optional<int> bound_of(const QLineEdit* e) {
+    bool ok = false;
+    const int v = e->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+}  // namespace
+
+ConditionRows::ConditionRows(FilterConditions& conditions, QWidget* parent)
+    : QWidget(parent), conditions_(conditions) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    // Three rows side by side keep the page short enough to see most conditions at once.
+    constexpr int kColumns = 3;
+    constexpr int kWidth = 4;
+    int at = 0;
+    for (const ConditionSlot& s : main_condition_slots()) {
+        Row row{&s,
+                new QCheckBox(
+                    QString::fromUtf8(s.caption.data(), static_cast<qsizetype>(s.caption.size()))),
+                nullptr,
+                nullptr,
+                nullptr,
+                nullptr,
+                new QCheckBox(QStringLiteral("容错"))};
+        row.enable->setObjectName(name_of("cb_", s.stem));
+        row.tolerant->setObjectName(name_of("cb_", s.stem, "rc"));
+        const int r = at / kColumns;
+        const int c = at % kColumns * kWidth;
+        grid->addWidget(row.enable, r, c);
+        if (s.dialog == ChoiceDialog::typed_bounds) {
+            row.from = new QLineEdit;
+            row.to = new QLineEdit;
+            for (QLineEdit* e : {row.from, row.to}) {
+                e->setInputMask(QStringLiteral("99;_"));
+                e->setMaximumWidth(40);
+            }
+            row.from->setObjectName(name_of("me_", s.stem, "from"));
+            row.to->setObjectName(name_of("me_", s.stem, "to"));
+            auto* bounds = new QWidget;
+            auto* bl = new QHBoxLayout(bounds);
+            bl->setContentsMargins(0, 0, 0, 0);
+            bl->addWidget(row.from);
+            bl->addWidget(new QLabel(QStringLiteral("至")));
+            bl->addWidget(row.to);
+            grid->addWidget(bounds, r, c + 1, 1, 2);
+        } else {
+            row.values = new QLineEdit;
+            row.values->setReadOnly(true);
+            row.values->setObjectName(name_of("e_", s.stem));
+            row.choose = new QPushButton(QStringLiteral("..."));
+            row.choose->setObjectName(name_of("b_", s.stem));
+            row.choose->setFixedWidth(26);
+            grid->addWidget(row.values, r, c + 1);
+            grid->addWidget(row.choose, r, c + 2);
+        }
+        grid->addWidget(row.tolerant, r, c + 3);
+        auto [it, added] = rows_.emplace(s.slot, row);
+        Row& kept = it->second;
+        connect(kept.enable, &QCheckBox::clicked, this, [this, &kept] { enable_clicked(kept); });
+        connect(kept.tolerant, &QCheckBox::clicked, this, [this, &kept] {
+            conditions_.set_tolerant(kept.slot->slot, kept.tolerant->isChecked());
+        });
+        if (kept.choose)
+            connect(kept.choose, &QPushButton::clicked, this,
+                    [this, &kept] { choose_clicked(kept); });
+        ++at;
+    }
+    grid->setRowStretch(at / kColumns + 1, 1);
+    show_conditions();
+}
+
+void ConditionRows::enable_clicked(Row& row) {
+    conditions_.set_enabled(row.slot->slot, row.enable->isChecked());
+    show_row(row);
+}
+
+void ConditionRows::choose_clicked(Row& row) {
+    if (!chooser || !row.enable->isChecked()) return;
+    ValueRequest request{row.slot, row.slot->from.at(count_, top_), row.slot->to.at(count_, top_),
+                         conditions_.condition(row.slot->slot).values};
+    if (std::optional<ValueList> values = chooser(request)) {
+        conditions_.set_values(row.slot->slot, *values);
+        show_row(row);
+    }
+}
+
+void ConditionRows::show_row(Row& row) {
+    const ValueCondition& c = conditions_.condition(row.slot->slot);
+    row.enable->setChecked(c.enabled);
+    row.tolerant->setEnabled(c.enabled);
+    row.tolerant->setChecked(c.tolerant);
+    if (row.values) {
+        row.values->setText(QString::fromStdString(conditions_.values_text(row.slot->slot)));
+        row.choose->setEnabled(c.enabled);
+    } else {
+        row.from->setText(c.from ? QString::number(*c.from) : QString());
+        row.to->setText(c.to ? QString::number(*c.to) : QString());
+    }
+}
+
+void ConditionRows::show_conditions() {
+    for (auto& [slot, row] : rows_)
+        show_row(row);
+}
+
+void ConditionRows::take_bounds() {
+    for (auto& [slot, row] : rows_)
+        if (row.from) conditions_.set_bounds(slot, bound_of(row.from), bound_of(row.to));
+}
+
+}  // namespace duzuvad::gui
