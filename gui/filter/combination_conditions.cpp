@@ -1,10 +1,16 @@
 // The condition menu of the combination window: reset, condition files, restore, summary.
+#include <QApplication>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 
+#include "engine/filter/condition_check.h"
 #include "engine/filter/condition_file.h"
 #include "engine/filter/condition_listing.h"
+#include "gui/filter/batch_filter_dialog.h"
+#include "gui/filter/check_mode_dialog.h"
 #include "gui/filter/combination_window.h"
+#include "gui/filter/issue_dialog.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -38,6 +44,8 @@ void Tf_zh::build_condition_menu() {
         ctx_.shell.open_document(
             QString::fromStdString(condition_summary_path(ctx_.ws.app_dir).string()));
     });
+    pm_gl->addAction(QStringLiteral("批量过滤"), this, &Tf_zh::batch_filter);
+    pm_gl->addAction(QStringLiteral("条件对错"), this, &Tf_zh::check_conditions);
     connect(b_gl, &QPushButton::clicked, this, [this] { pm_gl->popup(QCursor::pos()); });
 }
 
@@ -94,6 +102,55 @@ void Tf_zh::load_exit_conditions_file() {
 
 void Tf_zh::restore_conditions() {
     apply_loaded(ring_.restore(ctx_.ws.app_dir, conditions_, number_span()));
+}
+
+void Tf_zh::batch_filter() {
+    Tf_groupfilter dialog(ctx_.prompter,
+                          QString::fromStdString((ctx_.ws.app_dir / "save").string()), this);
+    if (batch_hook) batch_hook(dialog);
+    if (dialog.exec() != QDialog::Accepted) return;
+    std::vector<std::filesystem::path> files;
+    for (const QString& f : dialog.files())
+        files.emplace_back(f.toStdString());
+    take_controls();
+    QProgressDialog progress(QStringLiteral("正在过滤中，请稍候..."), QStringLiteral("停止"), 0,
+                             1000, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    QApplication::processEvents();
+    ResultStore fresh = copy_of_results();
+    const BatchOutcome outcome =
+        run_batch_filter(ctx_.ws, files, conditions_, fresh, run_settings(progress));
+    progress.hide();
+    show_conditions();
+    // A refused or stopped file says so through the run's own handling.
+    if (outcome.files_run > 0) finish_run(outcome.last, std::move(fresh), false);
+    if (outcome.last.status == RunOutcome::Status::done)
+        ctx_.prompter.message(text_of(outcome.message));
+}
+
+void Tf_zh::check_conditions() {
+    Tf_qh issues(ctx_.ws.s_dm, this);
+    if (issue_hook) issue_hook(issues);
+    if (issues.exec() != QDialog::Accepted || issues.chosen_record() == 0) return;
+    const std::int32_t issue = ctx_.ws.s_dm.record(issues.chosen_record())[0];
+    Tf_condchoice choice(this);
+    if (mode_hook) mode_hook(choice);
+    choice.exec();
+    take_controls();
+    const ConditionCheckReport report = condition_check(ctx_.ws, conditions_, issue, choice.mode());
+    if (!report.ok) {
+        ctx_.prompter.message(text_of(report.message));
+        return;
+    }
+    const std::string error = write_condition_check(ctx_.ws.app_dir, report);
+    if (!error.empty()) {
+        ctx_.prompter.message(text_of(error));
+        return;
+    }
+    ctx_.shell.open_document(
+        QString::fromStdString(condition_summary_path(ctx_.ws.app_dir).string()));
 }
 
 }  // namespace duzuvad::gui

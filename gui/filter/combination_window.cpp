@@ -25,6 +25,7 @@
 #include "engine/filter/rotation.h"
 #include "gui/filter/result_page_model.h"
 #include "gui/filter/value_choice_dialog.h"
+#include "gui/filter/value_list_dialog.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -35,24 +36,21 @@ QString text_of(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The cell dialog for short ranges, the check list for the long ones.
+// The cell dialog for short ranges, the check list for the long ones (and for any range the 181
+// cells cannot show).
 std::optional<ValueList> ask_values(Prompter& prompter, QWidget* parent, const ValueRequest& r) {
+    if ((r.slot && r.slot->dialog == ChoiceDialog::check_list) ||
+        r.to >= Tf_getchoiceextend::kCells) {
+        Tf_getchoiceextend_plus list(parent);
+        list.prepare(r.from, r.to, r.chosen);
+        if (list.exec() != QDialog::Accepted) return std::nullopt;
+        return list.selected();
+    }
     Tf_getchoiceextend dialog(prompter, parent);
     const bool criteria = r.slot && r.slot->dialog != ChoiceDialog::cells;
     dialog.prepare(r.from, r.to, criteria, r.chosen);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selected();
-}
-
-ResultStore copy_of(const ResultStore& store) {
-    ResultStore out;
-    out.clear(store.numbers_per_result());
-    for (int i = 1; i <= store.count(); ++i) {
-        out.append(store.at(i), store.failure_slot(i));
-        out.set_hits(i, store.hits(i));
-    }
-    out.prize_checked = store.prize_checked;
-    return out;
 }
 
 }  // namespace
@@ -381,7 +379,7 @@ void Tf_zh::b_contfilterClick() {
     progress.repaint();
     set_status(QStringLiteral("超强组号   正在筛选中,请稍候"));
     QApplication::processEvents();
-    ResultStore fresh = copy_of(store_);
+    ResultStore fresh = copy_of_results();
     const RunOutcome outcome =
         run_continue_filter(ctx_.ws, conditions_, fresh, run_settings(progress));
     progress.hide();
@@ -415,6 +413,17 @@ void Tf_zh::show_page(int page) {
     l_zhgl_tzresult->setText(text_of(result_total_label(count)));
     l_zh_pageinfo->setText(text_of(result_page_label(page, result_page_count(count))));
     set_status(text_of(main_result_status(count)));
+}
+
+ResultStore Tf_zh::copy_of_results() const {
+    ResultStore out;
+    out.clear(store_.numbers_per_result());
+    for (int i = 1; i <= store_.count(); ++i) {
+        out.append(store_.at(i), store_.failure_slot(i));
+        out.set_hits(i, store_.hits(i));
+    }
+    out.prize_checked = store_.prize_checked;
+    return out;
 }
 
 int Tf_zh::current_page() const {

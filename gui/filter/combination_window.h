@@ -26,6 +26,8 @@ namespace duzuvad::gui {
 
 class ResultPageModel;
 class Tf_qh;
+class Tf_condchoice;
+class Tf_groupfilter;
 class Tf_xgzh;
 
 // The combination filter page: conditions, filter runs and the result list.
@@ -52,6 +54,8 @@ public:
     // Called with the editor and the issue dialog before they open (tests fill them in here).
     std::function<void(Tf_xgzh&)> editor_hook;
     std::function<void(Tf_qh&)> issue_hook;
+    std::function<void(Tf_condchoice&)> mode_hook;
+    std::function<void(Tf_groupfilter&)> batch_hook;
     // Called on every progress step of a run with its progress window (tests stop runs here).
     std::function<void(QProgressDialog&)> progress_observer;
 
@@ -107,6 +111,8 @@ public Q_SLOTS:
     void save_usual_conditions_file();
     void load_usual_conditions_file();
     void load_exit_conditions_file();
+    void batch_filter();
+    void check_conditions();
     void show_page(int page);
     void save_results();
     void load_results();
@@ -133,6 +139,7 @@ private:
     void set_status(const QString& text);
     NumberSpan number_span() const;
     void apply_loaded(const ConditionFileResult& r);
+    ResultStore copy_of_results() const;
 
     AppContext& ctx_;
     FilterConditions conditions_;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,12 +13,17 @@
 #include <QtTest>
 #include <functional>
 
+#include "engine/data/file_io.h"
+#include "engine/data/gbk.h"
 #include "engine/filter/condition_file.h"
 #include "engine/filter/result_list.h"
+#include "gui/filter/batch_filter_dialog.h"
+#include "gui/filter/check_mode_dialog.h"
 #include "gui/filter/combination_editor.h"
 #include "gui/filter/combination_window.h"
 #include "gui/filter/issue_dialog.h"
 #include "gui/filter/value_choice_dialog.h"
+#include "gui/filter/value_list_dialog.h"
 #include "tests/gui/support/app_fixture.h"
 
 using namespace duzuvad;
@@ -103,6 +109,9 @@ private Q_SLOTS:
     void filterIssueSetsTheLaterDrawsAside();
     void saveLoadAndRestoreConditions();
     void resultMenuEditsSavesAndChecksPrizes();
+    void batchFilterRunsTheListedFiles();
+    void conditionCheckReportsOnAPastDraw();
+    void longRangesUseTheCheckList();
     void cellDialogChoosesByCriteria();
     void screenshots();
 };
@@ -472,6 +481,90 @@ void CombinationWindowTest::resultMenuEditsSavesAndChecksPrizes() {
     // The next run hides the hit column again.
     w.b_filter->click();
     QCOMPARE(w.sg_zqresult->model()->columnCount(), 6);
+}
+
+void CombinationWindowTest::batchFilterRunsTheListedFiles() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    const auto path = [&f](const char* name) {
+        return QString::fromStdString((f.temp.path() / name).string());
+    };
+    choose_candidates(w, {1, 2, 3, 4, 5, 6, 7});
+    QCOMPARE(w.save_conditions(path("first.zh")), QString());
+    choose_bankers(w, {7});
+    QCOMPARE(w.save_conditions(path("second.zh")), QString());
+    w.reset_conditions();
+
+    // The first file runs the plain filter, later ones filter its result; missing files are
+    // skipped.
+    f.prompter.files = {path("first.zh"), path("missing.zh"), path("second.zh")};
+    w.batch_hook = [](Tf_groupfilter& d) {
+        for (int i = 0; i < 3; ++i)
+            d.b_add->click();
+        QCOMPARE(d.lb_files->count(), 3);
+        QTimer::singleShot(0, d.b_start, &QPushButton::click);
+    };
+    w.batch_filter();
+    QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("批量过滤完毕")});
+    QCOMPARE(w.results().count(), 15);
+    QCOMPARE(w.m_zqdm->text(), QStringLiteral("07"));  // the last file's conditions stay
+}
+
+void CombinationWindowTest::conditionCheckReportsOnAPastDraw() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    // 2009002 is 03 08 15 22 30: sum 78, and banker 01 is not among its numbers.
+    control<QCheckBox>(w, "cb_hmhz")->click();
+    pick_values({78, 80});
+    control<QPushButton>(w, "b_hmhz")->click();
+    choose_bankers(w, {1});
+    w.issue_hook = [](Tf_qh& d) {
+        d.cb_qh->setCurrentText(QStringLiteral("2009002"));
+        QTimer::singleShot(0, &d, &QDialog::accept);
+    };
+    w.mode_hook = [](Tf_condchoice& d) { QTimer::singleShot(0, &d, &QDialog::accept); };
+    w.check_conditions();
+    QCOMPARE(f.shell.opened.size(), 1);
+    const QString file = f.shell.opened.value(0).mid(QStringLiteral("document:").size());
+    const QString report = QString::fromStdString(
+        gbk_to_utf8(read_file_bytes(file.toStdString()).value_or(std::string())));
+    QVERIFY2(report.contains(QStringLiteral("正确 和值：78，80，")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("错误 胆码：1，")), qPrintable(report));
+
+    // Only the wrong lines: the sum line goes.
+    w.mode_hook = [](Tf_condchoice& d) {
+        d.rb_wrong->setChecked(true);
+        QTimer::singleShot(0, &d, &QDialog::accept);
+    };
+    w.check_conditions();
+    const QString wrong = QString::fromStdString(
+        gbk_to_utf8(read_file_bytes(file.toStdString()).value_or(std::string())));
+    QVERIFY(!wrong.contains(QStringLiteral("和值")));
+    QVERIFY(wrong.contains(QStringLiteral("错误 胆码：1，")));
+}
+
+void CombinationWindowTest::longRangesUseTheCheckList() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    // 和值遗漏 offers 0..700, beyond the 181 cells.
+    control<QCheckBox>(w, "cb_hzyl")->click();
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<Tf_getchoiceextend_plus*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QVERIFY(!d->clb_values->item(700)->isHidden());
+        QVERIFY(d->clb_values->item(701)->isHidden());
+        d->set_checked(0, true);
+        d->set_checked(650, true);
+        d->accept();
+    });
+    control<QPushButton>(w, "b_hzyl")->click();
+    QCOMPARE(control<QLineEdit>(w, "e_hzyl")->text(), QStringLiteral("0  650  "));
 }
 
 void CombinationWindowTest::cellDialogChoosesByCriteria() {
