@@ -59,6 +59,8 @@ public:
     CombinationCheck& operator=(const CombinationCheck&) = delete;
 
     CheckResult check(const Combination& c);
+    // True when no condition is set: every combination passes with no failure.
+    bool passes_everything() const { return units_.empty() && custom_.empty() && !total_.enabled; }
 
     // Conditions that read only the m smallest numbers (m ≤ 3) can be settled once for every
     // group of m numbers; an enumeration then completes only the groups that pass. 0 when no

@@ -131,7 +131,13 @@ bool check_all_combinations(CombinationCheck& check, const std::vector<int>& fre
     Ticker ticker(progress, static_cast<std::int64_t>(all.total()));
     bool finished;
     const int m = check.low_positions();
-    if (bankers.empty() && m > 0 && count > m && all.total() > 0) {
+    if (check.passes_everything()) {
+        const CheckResult pass{true, 0, 0};
+        finished = all.run([&](const Combination& c) {
+            keep(c, pass);
+            return ticker.add(1);
+        });
+    } else if (bankers.empty() && m > 0 && count > m && all.total() > 0) {
         finished = SplitEnumeration(check, free_numbers, count, keep, ticker).run();
     } else {
         finished = all.run([&](const Combination& c) {
