@@ -23,6 +23,7 @@
 #include "engine/filter/condition_file.h"
 #include "engine/filter/result_list.h"
 #include "engine/filter/rotation.h"
+#include "gui/filter/list_condition_page.h"
 #include "gui/filter/result_page_model.h"
 #include "gui/filter/value_choice_dialog.h"
 #include "gui/filter/value_list_dialog.h"
@@ -66,13 +67,14 @@ Tf_zh::Tf_zh(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     ml->setContentsMargins(2, 2, 2, 2);
     pc_main = new QTabWidget;
     pc_main->addTab(build_main_conditions(), QStringLiteral("常规条件"));
-    for (const char* page : {"自定义指标", "自设条件", "尾数设置"}) {
-        auto* w = new QWidget;
-        auto* l = new QVBoxLayout(w);
-        l->addWidget(new QLabel(QString::fromUtf8(page) + QStringLiteral("：暂未提供")));
-        l->addStretch();
-        pc_main->addTab(w, QString::fromUtf8(page));
-    }
+    page_selfzb =
+        new ListConditionPage(ListConditionPage::Kind::custom, conditions_, ctx_.prompter);
+    page_selfcond =
+        new ListConditionPage(ListConditionPage::Kind::self_set, conditions_, ctx_.prompter);
+    page_wsset = new ListConditionPage(ListConditionPage::Kind::tail, conditions_, ctx_.prompter);
+    pc_main->addTab(page_selfzb, QStringLiteral("自定义指标"));
+    pc_main->addTab(page_selfcond, QStringLiteral("自设条件"));
+    pc_main->addTab(page_wsset, QStringLiteral("尾数设置"));
     ml->addWidget(pc_main);
     pc_zh->addTab(ts_main, QStringLiteral("红号过滤"));
     ts_blue = new QWidget;
@@ -304,6 +306,8 @@ void Tf_zh::show_conditions() {
     combo_rcnum_from->setCurrentText(QString::number(conditions_.total.from));
     combo_rcnum_to->setCurrentText(QString::number(conditions_.total.to));
     rows->show_conditions();
+    for (ListConditionPage* page : {page_selfzb, page_selfcond, page_wsset})
+        page->show_entries();
 }
 
 void Tf_zh::take_controls() {
@@ -432,6 +436,8 @@ int Tf_zh::current_page() const {
 
 void Tf_zh::rebuild_number_controls() {
     rows->set_numbers(ctx_.ws.cur.cur_zhgs, ctx_.ws.cur.cur_zh_to);
+    for (ListConditionPage* page : {page_selfzb, page_selfcond, page_wsset})
+        page->set_numbers(ctx_.ws.cur.cur_zhgs, ctx_.ws.cur.cur_zh_to);
     show_conditions();
 }
 

@@ -24,6 +24,7 @@ class QTableView;
 
 namespace duzuvad::gui {
 
+class ListConditionPage;
 class ResultPageModel;
 class Tf_qh;
 class Tf_condchoice;
@@ -67,6 +68,9 @@ public:
     QWidget* ts_fq;
     QWidget* ts_sqpp;
     ConditionRows* rows;
+    ListConditionPage* page_selfzb;
+    ListConditionPage* page_selfcond;
+    ListConditionPage* page_wsset;
     QComboBox* cb_glqh;
     QLineEdit* m_zqkxhm;
     QLineEdit* m_zqdm;

@@ -21,7 +21,9 @@
 #include "gui/filter/check_mode_dialog.h"
 #include "gui/filter/combination_editor.h"
 #include "gui/filter/combination_window.h"
+#include "gui/filter/group_dialogs.h"
 #include "gui/filter/issue_dialog.h"
+#include "gui/filter/list_condition_page.h"
 #include "gui/filter/value_choice_dialog.h"
 #include "gui/filter/value_list_dialog.h"
 #include "tests/gui/support/app_fixture.h"
@@ -109,6 +111,7 @@ private Q_SLOTS:
     void filterIssueSetsTheLaterDrawsAside();
     void saveLoadAndRestoreConditions();
     void resultMenuEditsSavesAndChecksPrizes();
+    void listConditionsThroughTheirDialogs();
     void batchFilterRunsTheListedFiles();
     void conditionCheckReportsOnAPastDraw();
     void longRangesUseTheCheckList();
@@ -481,6 +484,90 @@ void CombinationWindowTest::resultMenuEditsSavesAndChecksPrizes() {
     // The next run hides the hit column again.
     w.b_filter->click();
     QCOMPARE(w.sg_zqresult->model()->columnCount(), 6);
+}
+
+// Answers the next group dialog: checks the members, sets the counts, then presses "确定".
+template <typename Dialog>
+void answer_group(const std::vector<int>& members, const ValueList& counts, bool tolerant,
+                  const std::function<void(Dialog&)>& more = {}) {
+    QTimer::singleShot(0, [=] {
+        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        d->set_group(members, counts, tolerant);
+        if (more) more(*d);
+        d->b_ok->click();
+        if (d->isVisible()) d->reject();  // refused: the message was shown
+    });
+}
+
+void CombinationWindowTest::listConditionsThroughTheirDialogs() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    ListConditionPage& self = *w.page_selfcond;
+    // Refusals of the dialog and of the page.
+    answer_group<Tf_selfcond>({1, 2}, {}, false);
+    self.b_add->click();
+    self.b_delete->click();
+    self.b_modify->click();
+    QCOMPARE(f.prompter.messages(),
+             (QStringList{QStringLiteral("未选择号码组应出现的次数"),
+                          QStringLiteral("请先在中间的列表框中选择一项要删除的数据"),
+                          QStringLiteral("请先在中间的列表框中选择一项要修改的数据")}));
+    QCOMPARE(self.list->count(), 0);
+
+    // None of 01 02 03 among the candidates 1..8: only 04 05 06 07 08.
+    answer_group<Tf_selfcond>({1, 2, 3}, {0}, false);
+    self.b_add->click();
+    QCOMPARE(self.list->item(0)->text(), QStringLiteral("号码组: 1  2  3  ;出现个数: 0  "));
+    self.group->click();
+    choose_candidates(w, {1, 2, 3, 4, 5, 6, 7, 8});
+    w.b_filter->click();
+    QCOMPARE(w.results().count(), 1);
+    QCOMPARE(result_line(w, 1), QStringLiteral("04 05 06 07 08"));
+
+    // Modified to "exactly one of them", tolerated: the list line follows.
+    self.list->setCurrentRow(0);
+    answer_group<Tf_selfcond>({1, 2, 3}, {1}, true);
+    self.b_modify->click();
+    QVERIFY(self.list->item(0)->text().endsWith(QStringLiteral("容错")));
+    QCOMPARE(w.conditions().self_sets()[0].counts, (ValueList{1}));
+    self.b_delete->click();
+    QCOMPARE(self.list->count(), 0);
+
+    // Tail 3 counted once: 03 13 23 hold one such digit.
+    ListConditionPage& tail = *w.page_wsset;
+    answer_group<Tf_wsset>({3}, {1}, false,
+                           [](Tf_wsset& d) { QVERIFY(d.cb_onlyone->isChecked()); });
+    tail.b_add->click();
+    QVERIFY(tail.list->item(0)->text().endsWith(QStringLiteral("(相同尾数仅计算一次)")));
+    QCOMPARE(w.conditions().tails()[0].digits, (std::vector<int>{3}));
+
+    // Custom indicators: a blank formula adds nothing; a formula with its values is listed.
+    ListConditionPage& custom = *w.page_selfzb;
+    custom.b_add->click();
+    QCOMPARE(custom.list->count(), 0);
+    custom.e_formula->setText(QStringLiteral("  z_hz  "));
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<Tf_getchoiceextend_plus*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        d->set_checked(90, true);
+        d->set_checked(100, true);
+        d->accept();
+    });
+    custom.b_values->click();
+    custom.b_add->click();
+    QCOMPARE(custom.list->count(), 1);
+    QCOMPARE(w.conditions().custom.entries()[0].formula, std::string("z_hz"));
+    QCOMPARE(w.conditions().custom.entries()[0].values, (ValueList{90, 100}));
+    QCOMPARE(custom.e_formula->text(), QString());
+
+    // The reset empties the self-set and tail lists and keeps the formulas without values.
+    w.reset_conditions();
+    QCOMPARE(tail.list->count(), 0);
+    QCOMPARE(custom.list->count(), 1);
+    QVERIFY(w.conditions().custom.entries()[0].values.empty());
 }
 
 void CombinationWindowTest::batchFilterRunsTheListedFiles() {

@@ -1,0 +1,195 @@
+#include "gui/filter/list_condition_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/filter/group_dialogs.h"
+#include "gui/filter/value_list_dialog.h"
+
+namespace duzuvad::gui {
+namespace {
+
+QString values_text(const ValueList& values) {
+    QString text;
+    for (int v : values)
+        text += QString::number(v) + QStringLiteral("  ");
+    return text;
+}
+
+std::optional<ValueList> ask_custom_values(QWidget* parent, const ValueList& chosen) {
+    Tf_getchoiceextend_plus dialog(parent);
+    dialog.prepare(0, kMaxCustomValue, chosen);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.selected();
+}
+
+}  // namespace
+
+ListConditionPage::ListConditionPage(Kind kind, FilterConditions& conditions, Prompter& prompter,
+                                     QWidget* parent)
+    : QWidget(parent), kind_(kind), conditions_(conditions), prompter_(prompter) {
+    auto* l = new QVBoxLayout(this);
+    const char* stems[] = {"selfzb", "selfcond", "wsset"};
+    const char* captions[] = {"自定义指标", "自设条件", "尾数设置"};
+    const int k = static_cast<int>(kind);
+    const QString stem = QString::fromUtf8(stems[k]);
+    group = new QCheckBox(QString::fromUtf8(captions[k]));
+    group->setObjectName(QStringLiteral("cb_") + stem);
+    l->addWidget(group);
+    if (kind == Kind::custom) {
+        auto* row = new QGridLayout;
+        e_formula = new QLineEdit;
+        e_formula->setObjectName(QStringLiteral("e_selfzb"));
+        e_values = new QLineEdit;
+        e_values->setReadOnly(true);
+        e_values->setObjectName(QStringLiteral("e_selfzbqz"));
+        b_values = new QPushButton(QStringLiteral("取值"));
+        cb_rc = new QCheckBox(QStringLiteral("容错"));
+        cb_rc->setObjectName(QStringLiteral("cb_selfzbrc"));
+        row->addWidget(new QLabel(QStringLiteral("公式")), 0, 0);
+        row->addWidget(e_formula, 0, 1, 1, 3);
+        row->addWidget(b_values, 1, 0);
+        row->addWidget(e_values, 1, 1);
+        row->addWidget(cb_rc, 1, 2);
+        l->addLayout(row);
+        connect(b_values, &QPushButton::clicked, this, [this] {
+            if (std::optional<ValueList> v = ask_custom_values(this, work_values_)) {
+                work_values_ = *v;
+                e_values->setText(values_text(work_values_));
+            }
+        });
+    }
+    list = new QListWidget;
+    list->setObjectName(QStringLiteral("lb_") + stem);
+    l->addWidget(list, 1);
+    auto* buttons = new QHBoxLayout;
+    b_add = new QPushButton(kind == Kind::custom ? QStringLiteral("添加") : QStringLiteral("增加"));
+    b_delete = new QPushButton(QStringLiteral("删除"));
+    b_modify = new QPushButton(QStringLiteral("修改"));
+    for (QPushButton* b : {b_add, b_delete, b_modify})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    l->addLayout(buttons);
+    const std::string hint = kind == Kind::custom     ? custom_capacity_hint()
+                             : kind == Kind::self_set ? self_set_capacity_hint()
+                                                      : tail_capacity_hint();
+    b_add->setToolTip(QString::fromStdString(hint));
+    connect(group, &QCheckBox::clicked, this, [this](bool on) {
+        (kind_ == Kind::custom     ? conditions_.custom_enabled
+         : kind_ == Kind::self_set ? conditions_.self_enabled
+                                   : conditions_.tail_enabled) = on;
+    });
+    connect(b_add, &QPushButton::clicked, this, &ListConditionPage::add);
+    connect(b_delete, &QPushButton::clicked, this, &ListConditionPage::remove);
+    connect(b_modify, &QPushButton::clicked, this, &ListConditionPage::modify);
+}
+
+int ListConditionPage::selected() const {
+    return list->currentRow() + 1;
+}
+
+void ListConditionPage::report(const EditOutcome& outcome) {
+    if (!outcome.message.empty()) prompter_.message(QString::fromStdString(outcome.message));
+    show_entries();
+}
+
+void ListConditionPage::show_entries() {
+    const int row = list->currentRow();
+    list->clear();
+    if (kind_ == Kind::custom) {
+        group->setChecked(conditions_.custom_enabled);
+        for (const CustomEntry& e : conditions_.custom.entries())
+            list->addItem(QString::fromStdString(e.line));
+    } else if (kind_ == Kind::self_set) {
+        group->setChecked(conditions_.self_enabled);
+        for (const SelfSetEntry& e : conditions_.self_sets())
+            list->addItem(QString::fromStdString(e.line));
+    } else {
+        group->setChecked(conditions_.tail_enabled);
+        for (const TailEntry& e : conditions_.tails())
+            list->addItem(QString::fromStdString(e.line));
+    }
+    // A modified entry stays selected.
+    if (row >= 0 && row < list->count()) list->setCurrentRow(row);
+}
+
+void ListConditionPage::add() {
+    if (kind_ == Kind::custom) {
+        const EditOutcome r = conditions_.custom.add(e_formula->text().toStdString(), work_values_,
+                                                     cb_rc->isChecked());
+        if (r.done) {
+            e_formula->clear();
+            e_values->clear();
+            work_values_.clear();
+            cb_rc->setChecked(false);
+        }
+        report(r);
+        return;
+    }
+    if (kind_ == Kind::self_set) {
+        Tf_selfcond dialog(prompter_, top_, count_, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        report(conditions_.add_self_set(dialog.group(), dialog.counts(), dialog.tolerant()));
+        return;
+    }
+    Tf_wsset dialog(prompter_, count_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    report(conditions_.add_tail(dialog.group(), dialog.counts(), dialog.tolerant(),
+                                dialog.cb_onlyone->isChecked()));
+}
+
+void ListConditionPage::remove() {
+    const int i = selected();
+    if (kind_ == Kind::custom)
+        report(conditions_.custom.remove(i));
+    else if (kind_ == Kind::self_set)
+        report(conditions_.remove_self_set(i));
+    else
+        report(conditions_.remove_tail(i));
+}
+
+void ListConditionPage::modify() {
+    const int i = selected();
+    if (kind_ == Kind::custom) {
+        if (i < 1) {
+            prompter_.message(QStringLiteral("请先在自定义指标列表框中选择一项要修改的条件"));
+            return;
+        }
+        const CustomEntry& e = conditions_.custom.entries()[static_cast<std::size_t>(i - 1)];
+        const std::optional<ValueList> values = ask_custom_values(this, e.values);
+        if (!values) return;
+        const bool tolerant =
+            prompter_.ask(QStringLiteral("提示"),
+                          QStringLiteral("是否容错？如果容错，请选yes;如果不容错，请选no"),
+                          Prompter::Buttons::yes_no) == Prompter::Answer::yes;
+        report(conditions_.custom.modify(i, *values, tolerant));
+        return;
+    }
+    if (i < 1) {
+        prompter_.message(QStringLiteral("请先在中间的列表框中选择一项要修改的数据"));
+        return;
+    }
+    if (kind_ == Kind::self_set) {
+        const SelfSetEntry& e = conditions_.self_sets()[static_cast<std::size_t>(i - 1)];
+        Tf_selfcond dialog(prompter_, top_, count_, this);
+        dialog.set_group(e.numbers, e.counts, e.tolerant);
+        if (dialog.exec() != QDialog::Accepted) return;
+        report(conditions_.modify_self_set(i, dialog.group(), dialog.counts(), dialog.tolerant()));
+        return;
+    }
+    const TailEntry& e = conditions_.tails()[static_cast<std::size_t>(i - 1)];
+    Tf_wsset dialog(prompter_, count_, this);
+    dialog.set_group(e.digits, e.counts, e.tolerant);
+    dialog.cb_onlyone->setChecked(e.count_once);
+    if (dialog.exec() != QDialog::Accepted) return;
+    report(conditions_.modify_tail(i, dialog.group(), dialog.counts(), dialog.tolerant(),
+                                   dialog.cb_onlyone->isChecked()));
+}
+
+}  // namespace duzuvad::gui

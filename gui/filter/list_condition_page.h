@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include "engine/filter/filter_conditions.h"
+#include "gui/main/prompter.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace duzuvad::gui {
+
+// One of the list conditions of the main area: a group box enabling the list, the list box and
+// its add, delete and modify buttons. Custom indicators also have the formula and value edits.
+class ListConditionPage : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { custom, self_set, tail };
+
+    ListConditionPage(Kind kind, FilterConditions& conditions, Prompter& prompter,
+                      QWidget* parent = nullptr);
+    void set_numbers(int count, int top) {
+        count_ = count;
+        top_ = top;
+    }
+    // Writes the model's entries and group box into the controls.
+    void show_entries();
+
+    QCheckBox* group;
+    QListWidget* list;
+    QPushButton* b_add;
+    QPushButton* b_delete;
+    QPushButton* b_modify;
+    // Custom indicators only.
+    QLineEdit* e_formula = nullptr;
+    QLineEdit* e_values = nullptr;
+    QPushButton* b_values = nullptr;
+    QCheckBox* cb_rc = nullptr;
+
+private:
+    void add();
+    void remove();
+    void modify();
+    int selected() const;
+    void report(const EditOutcome& outcome);
+
+    Kind kind_;
+    FilterConditions& conditions_;
+    Prompter& prompter_;
+    ValueList work_values_;
+    int count_ = 5;
+    int top_ = 35;
+};
+
+}  // namespace duzuvad::gui
