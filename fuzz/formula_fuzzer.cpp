@@ -1,4 +1,7 @@
-// libFuzzer entry: the formula reader and evaluator over a small history.
+// libFuzzer entry: the formula reader and evaluator over a small history. Configure a clang build
+// with -DDUZUVAD_BUILD_FUZZ=ON, then run from the repository, for instance:
+//   formula_fuzzer -dict=fuzz/formula.dict -max_len=512 -timeout=30 WORK_CORPUS fuzz/corpus
+// and fold what it finds back with -merge=1 -use_counters=0 -max_len=200.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
