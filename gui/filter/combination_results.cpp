@@ -1,5 +1,6 @@
 // The main result menu of the combination window: save, load, edit, prize check, predict area.
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -11,6 +12,7 @@
 #include "gui/filter/combination_editor.h"
 #include "gui/filter/combination_window.h"
 #include "gui/filter/issue_dialog.h"
+#include "gui/filter/removal_dialog.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -32,6 +34,8 @@ void Tf_zh::build_result_menu() {
     pm_result->addAction(QStringLiteral("添加组号"), this, [this] { edit_result(false); });
     pm_result->addAction(QStringLiteral("删除组号"), this, &Tf_zh::delete_result);
     pm_result->addAction(QStringLiteral("修改组号"), this, [this] { edit_result(true); });
+    pm_result->addAction(QStringLiteral("滤除组号"), this, &Tf_zh::remove_listed_results);
+    pm_result->addAction(QStringLiteral("打印投注结果"), this, &Tf_zh::print_results);
     pm_result->addAction(QStringLiteral("对奖"), this, &Tf_zh::check_prize);
     connect(b_result, &QPushButton::clicked, this, [this] { pm_result->popup(QCursor::pos()); });
 }
@@ -135,6 +139,34 @@ void Tf_zh::check_prize() {
     check_main_prize(store_, draw.main);
     store_.prize_checked = true;
     show_page(1);
+}
+
+void Tf_zh::remove_listed_results() {
+    Tf_zq_lczh dialog(ctx_.prompter, QString::fromStdString(ctx_.ws.app_dir.string()),
+                      ctx_.ws.cur.cur_zhgs, this);
+    if (removal_hook) removal_hook(dialog);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const RemovalList list =
+        parse_removal_list(dialog.m_lczh->toPlainText().toStdString(), ctx_.ws.cur.cur_zhgs);
+    if (!list.message.empty()) {
+        ctx_.prompter.message(text_of(list.message));
+        return;
+    }
+    remove_listed(store_, list);
+    store_.prize_checked = false;
+    show_page(1);
+}
+
+// The print file goes to the data folder: the process's working folder may not be writable.
+void Tf_zh::print_results() {
+    const std::filesystem::path file = ctx_.ws.app_dir / "temppadnote.txt";
+    const std::string error = write_print_file(
+        file, store_.count(), [this](int i) { return store_.at(i).numbers(); }, true);
+    if (!error.empty()) {
+        ctx_.prompter.message(text_of(error));
+        return;
+    }
+    ctx_.shell.open_document(QString::fromStdString(file.string()));
 }
 
 }  // namespace duzuvad::gui

@@ -27,6 +27,7 @@ namespace duzuvad::gui {
 class ListConditionPage;
 class ResultPageModel;
 class Tf_qh;
+class Tf_zq_lczh;
 class Tf_condchoice;
 class Tf_groupfilter;
 class Tf_xgzh;
@@ -57,6 +58,7 @@ public:
     std::function<void(Tf_qh&)> issue_hook;
     std::function<void(Tf_condchoice&)> mode_hook;
     std::function<void(Tf_groupfilter&)> batch_hook;
+    std::function<void(Tf_zq_lczh&)> removal_hook;
     // Called on every progress step of a run with its progress window (tests stop runs here).
     std::function<void(QProgressDialog&)> progress_observer;
 
@@ -125,6 +127,8 @@ public Q_SLOTS:
     void delete_result();
     void edit_result(bool modify);
     void check_prize();
+    void remove_listed_results();
+    void print_results();
 
 private:
     QWidget* build_main_conditions();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 #include "gui/filter/group_dialogs.h"
 #include "gui/filter/issue_dialog.h"
 #include "gui/filter/list_condition_page.h"
+#include "gui/filter/removal_dialog.h"
 #include "gui/filter/value_choice_dialog.h"
 #include "gui/filter/value_list_dialog.h"
 #include "tests/gui/support/app_fixture.h"
@@ -481,6 +483,25 @@ void CombinationWindowTest::resultMenuEditsSavesAndChecksPrizes() {
     QCOMPARE(w.sg_zqresult->model()->columnCount(), 7);
     QCOMPARE(cell(w, 0, 6), QStringLiteral("中奖号个数"));
     QCOMPARE(cell(w, 1, 6), QStringLiteral("3"));
+    // Removal of listed combinations: a bad line removes nothing.
+    w.removal_hook = [](Tf_zq_lczh& d) {
+        d.m_lczh->setPlainText(QStringLiteral("10 11 12 23 35\n01 02 04 05"));
+        QTimer::singleShot(0, &d, &QDialog::accept);
+    };
+    w.remove_listed_results();
+    QCOMPARE(f.prompter.messages().last(), QStringLiteral("第2行号码组有误，请正确填入"));
+    QCOMPARE(w.results().count(), 21);
+    w.removal_hook = [](Tf_zq_lczh& d) {
+        d.m_lczh->setPlainText(QStringLiteral("10 11 12 23 35\n01 02 04 05 33"));
+        QTimer::singleShot(0, &d, &QDialog::accept);
+    };
+    w.remove_listed_results();
+    QCOMPARE(w.results().count(), 19);
+    QVERIFY(!w.results().prize_checked);
+    w.print_results();
+    QCOMPARE(f.shell.opened.size(), 1);
+    QVERIFY(f.shell.opened.value(0).endsWith(QStringLiteral("temppadnote.txt")));
+
     // The next run hides the hit column again.
     w.b_filter->click();
     QCOMPARE(w.sg_zqresult->model()->columnCount(), 6);
