@@ -7,20 +7,8 @@
 namespace duzuvad {
 namespace {
 
-struct Binomials {
-    std::array<std::array<std::uint32_t, kMaxPick + 2>, kMaxPickTop + 2> c{};
-    Binomials() {
-        for (int n = 0; n <= kMaxPickTop + 1; ++n) {
-            c[n][0] = 1;
-            for (int k = 1; k <= kMaxPick + 1; ++k)
-                c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-        }
-    }
-};
-
-const Binomials& table() {
-    static const Binomials t;
-    return t;
+const combination_detail::Binomials& table() {
+    return combination_detail::kBinomials;
 }
 
 }  // namespace
@@ -47,14 +35,6 @@ std::string combination_line(const Combination& c) {
     for (int i = 0; i < c.count; ++i)
         out += two_digit(c.n[static_cast<std::size_t>(i)]) + " ";
     return out;
-}
-
-std::uint32_t combination_rank(const Combination& c) {
-    const auto& t = table().c;
-    std::uint32_t r = 0;
-    for (int i = 0; i < c.count; ++i)
-        r += t[c.n[static_cast<std::size_t>(i)] - 1u][static_cast<std::size_t>(i + 1)];
-    return r;
 }
 
 Combination combination_at_rank(std::uint32_t rank, int count) {

@@ -424,7 +424,16 @@ CheckResult CombinationCheck::check_from(const Combination& c, Outcome all, bool
         if ((all & kReject) || too_many()) return CheckResult{};
     } else {
         for (std::size_t u : skip_low ? order_rest_ : order_) {
-            Outcome o = outcome(units_[u], c);
+            Unit& unit = units_[u];
+            Outcome o;
+            if (unit.kind == Unit::sum) {
+                std::int64_t s = 0;
+                for (int i = 0; i < c.count; ++i)
+                    s += unit.w[c.n[static_cast<std::size_t>(i)]];
+                o = table_outcome(unit, s);
+            } else {
+                o = outcome(unit, c);
+            }
             if (o == kPass) continue;
             all = combine(all, o);
             if ((all & kReject) || too_many()) return CheckResult{};

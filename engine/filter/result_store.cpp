@@ -14,13 +14,8 @@ void ResultStore::clear(int numbers_per_result) {
     prize_checked = false;
 }
 
-void ResultStore::append(const Combination& c, int failure_slot) {
-    auto at = static_cast<std::size_t>(count_);
-    if ((at >> kChunkBits) >= chunks_.size())
-        chunks_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kChunk));
-    ++count_;
-    word(count_) = combination_rank(c);
-    if (failure_slot != 0 || !slots_.empty()) keep_slot(count_, failure_slot);
+void ResultStore::add_chunk() {
+    chunks_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kChunk));
 }
 
 void ResultStore::set_hits(int i, int hits) {

@@ -24,7 +24,13 @@ public:
     int numbers_per_result() const { return k_; }
     int count() const { return count_; }
 
-    void append(const Combination& c, int failure_slot = 0);
+    void append(const Combination& c, int failure_slot = 0) {
+        const auto at = static_cast<std::size_t>(count_);
+        if ((at & (kChunk - 1)) == 0 && (at >> kChunkBits) >= chunks_.size()) add_chunk();
+        chunks_[at >> kChunkBits][at & (kChunk - 1)] = combination_rank(c);
+        ++count_;
+        if (failure_slot != 0 || !slots_.empty()) keep_slot(count_, failure_slot);
+    }
     Combination at(int i) const { return combination_at_rank(rank(i), k_); }
     int hits(int i) const { return static_cast<int>(word(i) >> kHitShift); }
     void set_hits(int i, int hits);
@@ -60,6 +66,7 @@ private:
     }
     std::uint32_t rank(int i) const { return word(i) & kRankMask; }
     void keep_slot(int i, int slot);
+    void add_chunk();
 
     int k_ = 0;
     int count_ = 0;
