@@ -1,7 +1,7 @@
+#include "engine/filter/candidate_values.h"
+
 #include <algorithm>
 #include <bit>
-
-#include "engine/filter/candidate_values.h"
 
 // The features of candidate combinations: the one whole number a quick value follows from.
 namespace duzuvad {
