@@ -38,7 +38,8 @@ const std::vector<DrawRecord>& history() {
     return slots;
 }
 
-// Catalogue formulas: plain codes, remainders, amplitudes and omissions of expressions, shifts.
+// Catalogue formulas: plain codes, remainders, amplitudes and omissions of expressions, shifts,
+// a combination code.
 const std::vector<std::string> kFormulas = {
     "z_hz",
     "z_num1%3",
@@ -52,6 +53,7 @@ const std::vector<std::string> kFormulas = {
     "getylz(getylz(f_num1)%10)",
     "max(f_num1,[-1]f_num1,[-2]f_num1)",
     "abs(f_num2-f_num1)",
+    "getzb(c_zhfx:z_num1_w|z_num2_w|z_num3_w:27)",
 };
 
 // Every formula at every draw of the history.
