@@ -50,6 +50,11 @@ public:
     // Refreshes the lists that follow the current type.
     virtual void refresh_lists();
 
+    // Hand a condition over from another window; true when one was added. The custom indicator
+    // takes its values from from..to.
+    bool addforselfcond();
+    bool addforselfzb(const QString& formula, int from, int to);
+
     const FilterConditions& conditions() const { return conditions_; }
     const ResultStore& results() const { return store_; }
     const QString& status_text() const { return status_; }

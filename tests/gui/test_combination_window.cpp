@@ -584,10 +584,31 @@ void CombinationWindowTest::listConditionsThroughTheirDialogs() {
     QCOMPARE(w.conditions().custom.entries()[0].values, (ValueList{90, 100}));
     QCOMPARE(custom.e_formula->text(), QString());
 
+    // Handed over from another window, with the tolerance asked.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<Tf_getchoiceextend_plus*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QVERIFY(d->clb_values->item(2)->isHidden());
+        d->set_checked(4, true);
+        d->accept();
+    });
+    f.prompter.answers = {Prompter::Answer::yes};
+    QVERIFY(w.addforselfzb(QStringLiteral("z_jsgs"), 3, 5));
+    QCOMPARE(custom.list->count(), 2);
+    QVERIFY(w.conditions().custom.entries()[1].tolerant);
+    QVERIFY(custom.group->isChecked());
+    QVERIFY(f.prompter.messages().last().startsWith(QStringLiteral("过滤条件设置结果是：z_jsgs")));
+    QVERIFY(!w.addforselfzb(QStringLiteral("  "), 0, 5));
+    answer_group<Tf_selfcond>({7, 8}, {2}, false);
+    QVERIFY(w.addforselfcond());
+    QVERIFY(f.prompter.messages().last().endsWith(
+        QStringLiteral("。现已成功导出到超强组号的自设条件中")));
+    QVERIFY(self.group->isChecked());
+
     // The reset empties the self-set and tail lists and keeps the formulas without values.
     w.reset_conditions();
     QCOMPARE(tail.list->count(), 0);
-    QCOMPARE(custom.list->count(), 1);
+    QCOMPARE(custom.list->count(), 2);
     QVERIFY(w.conditions().custom.entries()[0].values.empty());
 }
 

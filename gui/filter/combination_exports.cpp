@@ -1,0 +1,48 @@
+// Conditions handed over by the analysis windows: a self-set group or a custom indicator.
+#include "gui/filter/combination_window.h"
+#include "gui/filter/group_dialogs.h"
+#include "gui/filter/list_condition_page.h"
+#include "gui/filter/value_list_dialog.h"
+
+namespace duzuvad::gui {
+
+bool Tf_zh::addforselfcond() {
+    Tf_selfcond dialog(ctx_.prompter, ctx_.ws.cur.cur_zh_to, ctx_.ws.cur.cur_zhgs, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const EditOutcome r =
+        conditions_.add_self_set(dialog.group(), dialog.counts(), dialog.tolerant());
+    if (!r.done) {
+        ctx_.prompter.message(QString::fromStdString(r.message));
+        return false;
+    }
+    conditions_.self_enabled = true;
+    show_conditions();
+    ctx_.prompter.message(QStringLiteral("过滤条件设置结果是：") +
+                          QString::fromStdString(conditions_.self_sets().back().line) +
+                          QStringLiteral("。现已成功导出到超强组号的自设条件中"));
+    return true;
+}
+
+bool Tf_zh::addforselfzb(const QString& formula, int from, int to) {
+    if (formula.trimmed().isEmpty()) return false;
+    Tf_getchoiceextend_plus dialog(this);
+    dialog.prepare(from, to, {});
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const bool tolerant =
+        ctx_.prompter.ask(QStringLiteral("容错选择"), QStringLiteral("是否进行容错?"),
+                          Prompter::Buttons::yes_no) == Prompter::Answer::yes;
+    const EditOutcome r =
+        conditions_.custom.add(formula.toStdString(), dialog.selected(), tolerant);
+    if (!r.done) {
+        ctx_.prompter.message(QString::fromStdString(r.message));
+        return false;
+    }
+    conditions_.custom_enabled = true;
+    show_conditions();
+    ctx_.prompter.message(QStringLiteral("过滤条件设置结果是：") +
+                          QString::fromStdString(conditions_.custom.entries().back().line) +
+                          QStringLiteral("。现已成功导出到超强组号的自定义指标条件中"));
+    return true;
+}
+
+}  // namespace duzuvad::gui
