@@ -25,6 +25,7 @@
 #include "engine/filter/rotation.h"
 #include "gui/filter/list_condition_page.h"
 #include "gui/filter/result_page_model.h"
+#include "gui/filter/special_area_page.h"
 #include "gui/filter/value_choice_dialog.h"
 #include "gui/filter/value_list_dialog.h"
 
@@ -83,6 +84,8 @@ Tf_zh::Tf_zh(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     pc_zh->addTab(ts_blue, QStringLiteral("蓝号过滤"));
     pc_zh->addTab(ts_fq, QStringLiteral("副区过滤"));
     pc_zh->addTab(ts_sqpp, QStringLiteral("双区匹配"));
+    special_area = new SpecialAreaPage(ctx_, store_, ts_blue, ts_fq, ts_sqpp);
+    connect(special_area, &SpecialAreaPage::status_changed, this, &Tf_zh::set_status);
 
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(pc_zh);

@@ -25,6 +25,7 @@ class QTableView;
 namespace duzuvad::gui {
 
 class ListConditionPage;
+class SpecialAreaPage;
 class ResultPageModel;
 class Tf_qh;
 class Tf_zq_lczh;
@@ -75,6 +76,7 @@ public:
     QWidget* ts_fq;
     QWidget* ts_sqpp;
     ConditionRows* rows;
+    SpecialAreaPage* special_area;
     ListConditionPage* page_selfzb;
     ListConditionPage* page_selfcond;
     ListConditionPage* page_wsset;

@@ -26,6 +26,7 @@
 #include "gui/filter/issue_dialog.h"
 #include "gui/filter/list_condition_page.h"
 #include "gui/filter/removal_dialog.h"
+#include "gui/filter/special_area_page.h"
 #include "gui/filter/value_choice_dialog.h"
 #include "gui/filter/value_list_dialog.h"
 #include "tests/gui/support/app_fixture.h"
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void saveLoadAndRestoreConditions();
     void resultMenuEditsSavesAndChecksPrizes();
     void listConditionsThroughTheirDialogs();
+    void backAreaResultsPairWithTheMainResults();
     void batchFilterRunsTheListedFiles();
     void conditionCheckReportsOnAPastDraw();
     void longRangesUseTheCheckList();
@@ -610,6 +612,35 @@ void CombinationWindowTest::listConditionsThroughTheirDialogs() {
     QCOMPARE(tail.list->count(), 0);
     QCOMPARE(custom.list->count(), 2);
     QVERIFY(w.conditions().custom.entries()[0].values.empty());
+}
+
+void CombinationWindowTest::backAreaResultsPairWithTheMainResults() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    SpecialAreaPage& s = *w.special_area;
+    s.b_kszh->click();  // nothing to pair yet
+    QCOMPARE(f.prompter.messages(),
+             QStringList{QStringLiteral("主区没有过滤结果，请先在主区号码中得出过滤结果")});
+    choose_candidates(w, {1, 2, 3, 4, 5, 6, 7});
+    w.b_filter->click();
+    s.b_kszh->click();
+    QVERIFY(f.prompter.messages().last().endsWith(QStringLiteral("过滤结果")));
+    QCOMPARE(s.sg_sqzh->count(), 0);
+
+    s.b_fqgl_start->click();  // no back-area conditions: every pair of 1..12
+    QCOMPARE(s.special_results().count(), 66);
+    QCOMPARE(s.sg_fqresult->item(0)->text(), QStringLiteral("11 12"));
+    s.b_kszh->click();
+    QCOMPARE(s.sg_sqzh->count(), 21);
+    QCOMPARE(s.sg_sqzh->item(1)->text(), QStringLiteral("02 04 05 06 07 + 10 12"));
+    s.cb_sqzh_style->setCurrentText(QStringLiteral("全组合匹配"));
+    s.b_kszh->click();
+    QCOMPARE(s.sg_sqzh->count(), 21 * 66);
+    s.me_zh_jxzh->setText(QStringLiteral("7"));
+    s.b_zh_jxhm->click();
+    QCOMPARE(s.paired_results().count(), 7);
 }
 
 void CombinationWindowTest::batchFilterRunsTheListedFiles() {
