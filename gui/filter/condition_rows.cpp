@@ -27,8 +27,8 @@ ConditionRows::ConditionRows(FilterConditions& conditions, QWidget* parent)
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    // Three rows side by side keep the page short enough to see most conditions at once.
-    constexpr int kColumns = 3;
+    // Two conditions side by side still fit beside the result grid in a 1024-pixel-wide window.
+    constexpr int kColumns = 2;
     constexpr int kWidth = 4;
     int at = 0;
     for (const ConditionSlot& s : main_condition_slots()) {

@@ -335,7 +335,7 @@ void CombinationWindowTest::screenshots() {
     AppFixture f;
     prepare(f);
     Tf_zh w(f.ctx);
-    w.resize(1280, 760);
+    w.resize(1024, 680);  // the page inside a 1024×768 main window
     w.show();
     choose_candidates(w, {1, 2, 3, 4, 5, 6, 7});
     w.b_filter->click();
