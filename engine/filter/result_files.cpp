@@ -239,9 +239,9 @@ LoadOutcome read_paired_results(const std::filesystem::path& file, const Current
     std::vector<PairedEntry> items;
     for (std::size_t i = 0; i < g.groups.size(); ++i) {
         std::vector<int> main(g.groups[i].begin(), g.groups[i].begin() + k);
-        std::vector<int> spec(g.groups[i].begin() + k, g.groups[i].end());
+        std::vector<int> specials(g.groups[i].begin() + k, g.groups[i].end());
         std::string why = check_numbers(main, {type.cur_zh_from, type.cur_zh_to});
-        if (why.empty()) why = check_numbers(spec, {type.cur_spec_from, type.cur_spec_to});
+        if (why.empty()) why = check_numbers(specials, {type.cur_spec_from, type.cur_spec_to});
         if (!why.empty()) {
             out.message = group_error(i, why);
             return out;
@@ -251,7 +251,7 @@ LoadOutcome read_paired_results(const std::filesystem::path& file, const Current
         e.special_count = f;
         for (int j = 0; j < f; ++j)
             e.special[static_cast<std::size_t>(j)] =
-                static_cast<std::uint8_t>(spec[static_cast<std::size_t>(j)]);
+                static_cast<std::uint8_t>(specials[static_cast<std::size_t>(j)]);
         items.push_back(e);
     }
     if (items.size() > static_cast<std::size_t>(kMaxPairedEntries)) {

@@ -10,14 +10,14 @@ DrawTableModel::DrawTableModel(const t_s_dm& store, QObject* parent)
 QStringList DrawTableModel::headings(const CurrentType& type) {
     QStringList h{QStringLiteral("期数")};
     const QString zh = QString::fromStdString(type.zh_label);
-    const QString spec = QString::fromStdString(type.spec_label);
+    const QString specials = QString::fromStdString(type.spec_label);
     for (int i = 1; i <= type.cur_zhgs; ++i)
         h << zh + QString::number(i);
     if (type.cur_fhgs == 1) {
-        h << spec;
+        h << specials;
     } else {
         for (int i = 1; i <= type.cur_fhgs; ++i)
-            h << spec + QString::number(i);
+            h << specials + QString::number(i);
     }
     return h;
 }

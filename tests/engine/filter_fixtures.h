@@ -61,9 +61,10 @@ inline std::vector<DrawRecord> random_history(std::mt19937& rng, const CurrentTy
         std::vector<int> main = random_pick(rng, type.cur_zhgs, type.cur_zh_to);
         for (int i = 0; i < type.cur_zhgs; ++i)
             r[static_cast<std::size_t>(1 + i)] = main[static_cast<std::size_t>(i)];
-        std::vector<int> spec = random_pick(rng, type.cur_fhgs, type.cur_spec_to);
+        std::vector<int> specials = random_pick(rng, type.cur_fhgs, type.cur_spec_to);
         for (int i = 0; i < type.cur_fhgs; ++i)
-            r[static_cast<std::size_t>(1 + type.cur_zhgs + i)] = spec[static_cast<std::size_t>(i)];
+            r[static_cast<std::size_t>(1 + type.cur_zhgs + i)] =
+                specials[static_cast<std::size_t>(i)];
     }
     return slots;
 }
