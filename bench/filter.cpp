@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/file_io.h"
 #include "engine/filter/enumeration.h"
 #include "engine/filter/filter_run.h"
-#include "engine/maintenance/draw_text.h"
+#include "tests/support/real_history.h"
 
 // Filter runs against the bare enumeration of the same combinations, measured in the same run:
 // the ratio is what counts on a shared machine.
@@ -34,8 +33,8 @@ CurrentType game(int k, int top, int specials) {
 std::vector<DrawRecord> history_for(const CurrentType& type) {
     std::vector<DrawRecord> draws;
     if (type.cur_zhgs == 5 && type.cur_zh_to == 35) {
-        auto text = read_file_bytes(DUZUVAD_REAL_HISTORY);
-        return parse_draw_text(text.value_or(""), DrawTextLayout{type, true}).draws;
+        const std::vector<DrawRecord>& slots = test_data::real_history_slots();
+        return std::vector<DrawRecord>(slots.begin() + 1, slots.end());
     }
     std::mt19937 rng(5);
     std::vector<int> all(static_cast<std::size_t>(type.cur_zh_to));

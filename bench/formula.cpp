@@ -3,39 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/file_io.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
 #include "engine/formula/tgs.h"
-#include "engine/maintenance/draw_text.h"
+#include "tests/support/real_history.h"
 
 namespace duzuvad {
 namespace {
 
-CurrentType home_game() {
-    CurrentType t;
-    t.cur_zhgs = 5;
-    t.cur_zh_from = 1;
-    t.cur_zh_to = 35;
-    t.cur_fhgs = 2;
-    t.cur_spec_from = 1;
-    t.cur_spec_to = 12;
-    t.cur_hasspec = true;
-    t.spec_label = "副号";
-    return t;
-}
-
-// The real history, slot 0 spare like the store.
 const std::vector<DrawRecord>& history() {
-    static const std::vector<DrawRecord> slots = [] {
-        std::vector<DrawRecord> s(1);
-        auto text = read_file_bytes(DUZUVAD_REAL_HISTORY);
-        for (const DrawRecord& r :
-             parse_draw_text(text.value_or(""), DrawTextLayout{home_game(), true}).draws)
-            s.push_back(r);
-        return s;
-    }();
-    return slots;
+    return test_data::real_history_slots();
 }
 
 // Catalogue formulas: plain codes, remainders, amplitudes and omissions of expressions, shifts,
@@ -58,7 +35,7 @@ const std::vector<std::string> kFormulas = {
 
 // Every formula at every draw of the history.
 void run(benchmark::State& state, bool compiled) {
-    const IndicatorContext context(home_game(), {});
+    const IndicatorContext context(home_game_type(), {});
     const EngineIndicatorSource source(context);
     const std::string& text = kFormulas[static_cast<std::size_t>(state.range(0))];
     const CompiledFormula once(text, source);
@@ -85,7 +62,7 @@ void run(benchmark::State& state, bool compiled) {
 
 // The whole column in one call: omissions look values up instead of evaluating them again.
 void BM_FormulaColumn(benchmark::State& state) {
-    const IndicatorContext context(home_game(), {});
+    const IndicatorContext context(home_game_type(), {});
     const EngineIndicatorSource source(context);
     const std::string& text = kFormulas[static_cast<std::size_t>(state.range(0))];
     const CompiledFormula once(text, source);

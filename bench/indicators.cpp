@@ -2,37 +2,14 @@
 
 #include <vector>
 
-#include "engine/data/file_io.h"
 #include "engine/indicators/indicator_values.h"
-#include "engine/maintenance/draw_text.h"
+#include "tests/support/real_history.h"
 
 namespace duzuvad {
 namespace {
 
-CurrentType home_game() {
-    CurrentType t;
-    t.cur_zhgs = 5;
-    t.cur_zh_from = 1;
-    t.cur_zh_to = 35;
-    t.cur_fhgs = 2;
-    t.cur_spec_from = 1;
-    t.cur_spec_to = 12;
-    t.cur_hasspec = true;
-    t.spec_label = "副号";
-    return t;
-}
-
-// The real history, slot 0 spare like the store.
 const std::vector<DrawRecord>& history() {
-    static const std::vector<DrawRecord> slots = [] {
-        std::vector<DrawRecord> s(1);
-        auto text = read_file_bytes(DUZUVAD_REAL_HISTORY);
-        for (const DrawRecord& r :
-             parse_draw_text(text.value_or(""), DrawTextLayout{home_game(), true}).draws)
-            s.push_back(r);
-        return s;
-    }();
-    return slots;
+    return test_data::real_history_slots();
 }
 
 DrawView view() {
@@ -53,7 +30,7 @@ std::vector<CompiledIndicator> codes(bool only_looking_back) {
 
 // Baseline: every code at every draw through value(), each omission walking back.
 void per_draw(benchmark::State& state, bool only_looking_back) {
-    const IndicatorContext ctx(home_game(), {});
+    const IndicatorContext ctx(home_game_type(), {});
     const auto compiled = codes(only_looking_back);
     const DrawView all = view();
     for (auto _ : state) {
@@ -68,7 +45,7 @@ void per_draw(benchmark::State& state, bool only_looking_back) {
 }
 
 void columns(benchmark::State& state, bool only_looking_back) {
-    const IndicatorContext ctx(home_game(), {});
+    const IndicatorContext ctx(home_game_type(), {});
     const auto compiled = codes(only_looking_back);
     const DrawView all = view();
     for (auto _ : state) {
@@ -102,13 +79,13 @@ BENCHMARK(BM_LookBackCodes_Column)->Unit(benchmark::kMillisecond);
 // One value at the newest draw, as the filter engine asks for it: resolving the code string
 // every time (baseline) against a handle compiled once.
 void BM_OneValue_FromCodeText(benchmark::State& state) {
-    const IndicatorContext ctx(home_game(), {});
+    const IndicatorContext ctx(home_game_type(), {});
     const DrawView last = view().at(view().count);
     for (auto _ : state)
         benchmark::DoNotOptimize(value(ctx, "z_dzxqzshe", last));
 }
 void BM_OneValue_Compiled(benchmark::State& state) {
-    const IndicatorContext ctx(home_game(), {});
+    const IndicatorContext ctx(home_game_type(), {});
     const DrawView last = view().at(view().count);
     const CompiledIndicator c = compile_indicator("z_dzxqzshe");
     for (auto _ : state)

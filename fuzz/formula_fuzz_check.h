@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/shipped_types.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/custom_indicator_store.h"
 #include "engine/formula/engine_indicator_source.h"
@@ -40,17 +41,7 @@ inline const std::vector<DrawRecord>& small_history() {
 
 inline const IndicatorContext& super_lotto_context() {
     static const IndicatorContext context = [] {
-        CurrentType type;
-        type.cur_zhgs = 5;
-        type.cur_zh_from = 1;
-        type.cur_zh_to = 35;
-        type.cur_fhgs = 2;
-        type.cur_spec_from = 1;
-        type.cur_spec_to = 12;
-        type.cur_hasspec = true;
-        type.zh_label = "主号";
-        type.spec_label = "副号";
-        return IndicatorContext(type, ColdHotSettings{});
+        return IndicatorContext(home_game_type(), ColdHotSettings{});
     }();
     return context;
 }

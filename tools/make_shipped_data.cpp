@@ -4,38 +4,12 @@
 #include <iostream>
 
 #include "engine/data/file_io.h"
+#include "engine/data/shipped_types.h"
 #include "engine/maintenance/draw_text.h"
 #include "engine/workspace.h"
 #include "tools/ball_strips.h"
 
 namespace {
-
-duzuvad::TypeTable shipped_type_table() {
-    duzuvad::TypeTable t = duzuvad::default_type_table();
-    duzuvad::tcpstyle& dlt = t.cpstyles[0];
-    dlt.name = "超级大乐透";
-    dlt.zhgs = 5;
-    dlt.zh_from = 1;
-    dlt.zh_to = 35;
-    dlt.fhgs = 2;
-    dlt.spec_from = 1;
-    dlt.spec_to = 12;
-    dlt.hasspec = 1;
-    dlt.ltorsz = 1;
-    duzuvad::tcpstyle& ssq = t.cpstyles[1];
-    ssq.name = "双色球";
-    ssq.zhgs = 6;
-    ssq.zh_from = 1;
-    ssq.zh_to = 33;
-    ssq.fhgs = 1;
-    ssq.spec_from = 1;
-    ssq.spec_to = 16;
-    ssq.hasspec = 1;
-    ssq.ltorsz = 1;
-    for (auto& row : t.cpstyles)
-        duzuvad::apply_label_rule(row);
-    return t;
-}
 
 int fail(const std::string& message) {
     std::cerr << "make_shipped_data: " << message << "\n";
@@ -52,7 +26,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out / "save", ec);
     std::filesystem::create_directories(out / "pic", ec);
 
-    std::string err = duzuvad::save_type_table(out / "database/cps.typ", shipped_type_table());
+    std::string err =
+        duzuvad::save_type_table(out / "database/cps.typ", duzuvad::shipped_type_table());
     if (!err.empty()) return fail(err);
 
     duzuvad::Workspace ws(out);

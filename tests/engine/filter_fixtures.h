@@ -6,10 +6,9 @@
 
 #include "engine/data/draw_record.h"
 #include "engine/data/draw_view.h"
-#include "engine/data/file_io.h"
 #include "engine/data/lottery_type.h"
 #include "engine/filter/combination.h"
-#include "engine/maintenance/draw_text.h"
+#include "tests/support/real_history.h"
 
 namespace duzuvad::filter_fixtures {
 
@@ -33,12 +32,7 @@ inline CurrentType super_lotto() {
 
 // The real history, slot 0 spare like the store.
 inline std::vector<DrawRecord> real_history() {
-    std::vector<DrawRecord> slots(1);
-    const auto text = read_file_bytes(DUZUVAD_REAL_HISTORY);
-    for (const DrawRecord& r :
-         parse_draw_text(text.value_or(""), DrawTextLayout{super_lotto(), true}).draws)
-        slots.push_back(r);
-    return slots;
+    return test_data::real_history_slots();
 }
 
 inline std::vector<int> random_pick(std::mt19937& rng, int k, int top) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/shipped_types.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
 #include "engine/indicators/composite_indicator.h"
@@ -26,15 +27,7 @@ const std::vector<DrawRecord> kHistory = [] {
 }();
 
 IndicatorContext super_lotto() {
-    CurrentType t;
-    t.cur_zhgs = 5;
-    t.cur_zh_from = 1;
-    t.cur_zh_to = 35;
-    t.cur_fhgs = 2;
-    t.cur_spec_from = 1;
-    t.cur_spec_to = 12;
-    t.cur_hasspec = true;
-    return IndicatorContext(t, {});
+    return IndicatorContext(home_game_type(), {});
 }
 
 struct Case {

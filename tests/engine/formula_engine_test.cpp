@@ -3,37 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/file_io.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
-#include "engine/maintenance/draw_text.h"
+#include "tests/support/real_history.h"
 
 namespace duzuvad {
 namespace {
-
-CurrentType super_lotto() {
-    CurrentType t;
-    t.cur_zhgs = 5;
-    t.cur_zh_from = 1;
-    t.cur_zh_to = 35;
-    t.cur_fhgs = 2;
-    t.cur_spec_from = 1;
-    t.cur_spec_to = 12;
-    t.cur_hasspec = true;
-    t.zh_label = "主号";
-    t.spec_label = "副号";
-    return t;
-}
-
-// The real history, slot 0 spare like the store.
-std::vector<DrawRecord> real_history() {
-    std::vector<DrawRecord> slots(1);
-    const auto text = read_file_bytes(DUZUVAD_REAL_HISTORY);
-    for (const DrawRecord& r :
-         parse_draw_text(text.value_or(""), DrawTextLayout{super_lotto(), true}).draws)
-        slots.push_back(r);
-    return slots;
-}
 
 // The formula functions walk back on their own; the catalogue's derived codes are computed by the
 // indicator engine. Both must agree at every draw of the real history.
@@ -60,9 +35,9 @@ TEST(FormulaOnRealHistory, FunctionsAgreeWithTheCatalogueSeries) {
         {"getzfylz(z_hz)", "getylz(z_hzzf)"},
         {"abs(z_hz-[-1]z_hz)", "z_hzzf", 2},  // at the first draw [-1] reads the draw itself
     };
-    const std::vector<DrawRecord> history = real_history();
+    const std::vector<DrawRecord>& history = test_data::real_history_slots();
     ASSERT_EQ(history.size(), 2914u);
-    const IndicatorContext context(super_lotto(), {});
+    const IndicatorContext context(home_game_type(), {});
     const EngineIndicatorSource source(context);
     for (const Pair& p : pairs) {
         const CompiledFormula a(p.formula, source);

@@ -8,9 +8,8 @@
 
 #include "engine/data/draw_record.h"
 #include "engine/data/draw_view.h"
-#include "engine/data/file_io.h"
 #include "engine/data/lottery_type.h"
-#include "engine/maintenance/draw_text.h"
+#include "tests/support/real_history.h"
 
 namespace duzuvad::testing_support {
 
@@ -31,7 +30,7 @@ inline CurrentType make_type(int mains, int main_to, int specials, int spec_to,
 
 // The home game: 5 of 1-35 and 2 of 1-12.
 inline CurrentType dlt_type() {
-    return make_type(5, 35, 2, 12);
+    return home_game_type();
 }
 
 // Draws numbered from 1 like the store (slot 0 is the spare).
@@ -61,9 +60,8 @@ private:
 };
 
 inline History real_history() {
-    auto text = read_file_bytes(DUZUVAD_REAL_HISTORY);
-    ParsedDraws parsed = parse_draw_text(text.value_or(""), DrawTextLayout{dlt_type(), true});
-    return History(parsed.draws);
+    const std::vector<DrawRecord>& slots = test_data::real_history_slots();
+    return History(std::vector<DrawRecord>(slots.begin() + 1, slots.end()));
 }
 
 // Ascending distinct main numbers and any specials, drawn with a fixed seed.
