@@ -3,23 +3,11 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/filter/candidate_arithmetic.h"
+
 // The features of candidate combinations: the one whole number a quick value follows from.
 namespace duzuvad {
-namespace {
-
-constexpr std::uint64_t bit(int x) {
-    return std::uint64_t{1} << x;
-}
-
-std::int64_t tail(std::int64_t x) {
-    return x % 10;
-}
-
-int number(const Combination& c, int i) {
-    return c.n[static_cast<std::size_t>(i)];
-}
-
-}  // namespace
+using namespace candidate_arithmetic;
 
 std::int64_t CandidateValues::feature_value(int feature, const Combination& c) const {
     const Feature& f = features_[static_cast<std::size_t>(feature)];

@@ -4,22 +4,10 @@
 #include <bit>
 #include <cstdlib>
 
+#include "engine/filter/candidate_arithmetic.h"
+
 namespace duzuvad {
-namespace {
-
-constexpr std::uint64_t bit(int x) {
-    return std::uint64_t{1} << x;
-}
-
-std::int64_t tail(std::int64_t x) {
-    return x % 10;
-}
-
-int number(const Combination& c, int i) {
-    return c.n[static_cast<std::size_t>(i)];
-}
-
-}  // namespace
+using namespace candidate_arithmetic;
 
 CandidateValues::CandidateValues(const IndicatorContext& ctx, const DrawView& history)
     : ctx_(ctx),
