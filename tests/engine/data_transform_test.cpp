@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/shipped_types.h"
 #include "engine/maintenance/draw_text.h"
 #include "tests/engine/temp_dir.h"
 
@@ -23,9 +24,7 @@ TEST(DataTransform, Shuffle) {
 class TransformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tcpstyle row{"超级大乐透", 5, 1, 35, 2, 1, 12, 1, 1, "", ""};
-        apply_label_rule(row);
-        type = current_type_of(row, false);
+        type = home_game_type();
         store.set_file_name(dir.path() / "h.rec");
         ParsedDraws p = parse_draw_text(
             "2020001 01 02 03 04 05 01 02\n2020002 06 07 08 09 10 03 04\n"

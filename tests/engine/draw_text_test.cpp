@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/shipped_types.h"
 #include "tests/engine/temp_dir.h"
 
 namespace duzuvad {
 namespace {
 
 CurrentType dlt() {
-    tcpstyle row{"超级大乐透", 5, 1, 35, 2, 1, 12, 1, 1, "", ""};
-    apply_label_rule(row);
-    return current_type_of(row, false);
+    return home_game_type();
 }
 
 TEST(DrawText, ParsesLinesAndStopsAtAnEmptyLine) {
