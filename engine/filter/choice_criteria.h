@@ -33,7 +33,8 @@ struct ChoiceSelection {
 // The values start..end that pass every checked criterion.
 ChoiceSelection select_by_criteria(int start, int end, int current, const ChoiceCriteria& c);
 
-// The value a condition's dialog is laid out around: its value at the newest draw.
+// The value a condition's dialog is laid out around: its value at the newest real draw (a
+// predict or candidate record at the end is passed over); 0 without a draw or an indicator.
 std::int32_t current_value_for(const Workspace& ws, int slot);
 
 // "快速选号" of the self-set dialog: item i (0-based) of the list below checks the numbers n of
