@@ -146,7 +146,8 @@ SpecialOutcome run_blue_filter(Workspace& ws, const SpecialConditions& c, Specia
     return out;
 }
 
-SpecialOutcome run_back_filter(Workspace& ws, const SpecialConditions& c, SpecialResults& results) {
+SpecialOutcome run_back_filter(Workspace& ws, const SpecialConditions& c, SpecialResults& results,
+                               const SpecialCondition& skew) {
     SpecialOutcome out;
     if (clear_predict_draw(ws.s_dm)) {
         out.message = kPredictBeforeFilterMessage;
@@ -175,8 +176,8 @@ SpecialOutcome run_back_filter(Workspace& ws, const SpecialConditions& c, Specia
         const DrawView view = pseudo.view();
         Tally t;
         for (const BackSlot& row : back_slots()) {
-            const SpecialCondition& s = c.condition(row.slot);
-            if (row.slot == 0 || !s.enabled || s.values.empty() || t.rejected) continue;
+            const SpecialCondition& s = row.slot == 0 ? skew : c.condition(row.slot);
+            if (!s.enabled || s.values.empty() || t.rejected) continue;
             if (!ValueSet(s.values).contains(value(ctx, row.code, view)))
                 t.fail(s.tolerant, row.slot);
         }

@@ -33,8 +33,10 @@ SpecialOutcome run_blue_filter(Workspace& ws, const SpecialConditions& condition
 
 // "副区过滤": every pair of selectable back-area numbers holding the back bankers, in the
 // engine's order, checked as a pseudo-draw; the passing pairs become the special result.
+// "副区偏度" has no slot in the condition file, so the page hands it over on its own; a page
+// that shows a condition must not let it be ignored.
 SpecialOutcome run_back_filter(Workspace& ws, const SpecialConditions& conditions,
-                               SpecialResults& results);
+                               SpecialResults& results, const SpecialCondition& skew = {});
 
 // The blue list's "添加" and "删除".
 void add_special_number(SpecialResults& results, int number);

@@ -18,6 +18,8 @@ namespace duzuvad::gui {
 namespace {
 
 const QString kResultFilter = QStringLiteral("组号结果文件(*.txt)|*.txt");
+constexpr const char* kNotTransformedMessage = "当前是原始开奖数据，投注结果无需恢复";
+constexpr const char* kAlreadyMappedBackMessage = "投注结果已经恢复到原始号码，不能重复恢复";
 
 QString text_of(const std::string& s) {
     return QString::fromStdString(s);
@@ -36,6 +38,7 @@ void Tf_zh::build_result_menu() {
     pm_result->addAction(QStringLiteral("修改组号"), this, [this] { edit_result(true); });
     pm_result->addAction(QStringLiteral("滤除组号"), this, &Tf_zh::remove_listed_results);
     pm_result->addAction(QStringLiteral("打印投注结果"), this, &Tf_zh::print_results);
+    pm_result->addAction(QStringLiteral("恢复到原始投注结果"), this, &Tf_zh::n_returntoysjgClick);
     pm_result->addAction(QStringLiteral("对奖"), this, &Tf_zh::check_prize);
     connect(b_result, &QPushButton::clicked, this, [this] { pm_result->popup(QCursor::pos()); });
 }
@@ -69,6 +72,7 @@ void Tf_zh::load_results() {
     if (!r.message.empty()) ctx_.prompter.message(text_of(r.message));
     if (!r.ok) return;
     store_.prize_checked = false;
+    mapped_back_ = false;
     show_page(1);
     set_status(QStringLiteral("超强组号  已得到符合条件的红号组有%1个").arg(store_.count()));
 }
@@ -167,6 +171,31 @@ void Tf_zh::print_results() {
         return;
     }
     ctx_.shell.open_document(QString::fromStdString(file.string()));
+}
+
+}  // namespace duzuvad::gui
+
+namespace duzuvad::gui {
+
+// Only recoded results can be mapped back, and only once: real numbers put through the list
+// again would come out as other numbers.
+void Tf_zh::n_returntoysjgClick() {
+    if (ctx_.ws.transform_style == 0) {
+        ctx_.prompter.message(text_of(kNotTransformedMessage));
+        return;
+    }
+    if (mapped_back_) {
+        ctx_.prompter.message(text_of(kAlreadyMappedBackMessage));
+        return;
+    }
+    const int top = ctx_.ws.cur.cur_zh_to;
+    const std::string error = map_results_back(store_, recency_list_of(ctx_.ws.s_dm3, top), top);
+    if (!error.empty()) {
+        ctx_.prompter.message(text_of(error));
+        return;
+    }
+    mapped_back_ = true;
+    show_page(current_page());
 }
 
 }  // namespace duzuvad::gui

@@ -24,6 +24,7 @@
 #include "engine/filter/result_list.h"
 #include "engine/filter/rotation.h"
 #include "gui/filter/list_condition_page.h"
+#include "gui/filter/result_grid.h"
 #include "gui/filter/result_page_model.h"
 #include "gui/filter/special_area_page.h"
 #include "gui/filter/value_choice_dialog.h"
@@ -220,8 +221,6 @@ QWidget* Tf_zh::build_run_panel() {
     sg_zqresult->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg_zqresult->setSelectionMode(QAbstractItemView::SingleSelection);
     sg_zqresult->verticalHeader()->setDefaultSectionSize(22);
-    sg_zqresult->horizontalHeader()->setDefaultSectionSize(
-        sg_zqresult->fontMetrics().horizontalAdvance(QStringLiteral(" 红号一 ")) + 8);
     l->addWidget(sg_zqresult, 1);
 
     l_zhgl_tzresult = new QLabel;
@@ -406,6 +405,7 @@ void Tf_zh::finish_run(const RunOutcome& outcome, ResultStore fresh, bool ring) 
     }
     store_ = std::move(fresh);
     store_.prize_checked = false;
+    mapped_back_ = false;
     if (ring) {
         const std::string error = ring_.save_run(ctx_.ws.app_dir, conditions_, number_span());
         if (!error.empty()) ctx_.prompter.message(text_of(error));
@@ -415,8 +415,15 @@ void Tf_zh::finish_run(const RunOutcome& outcome, ResultStore fresh, bool ring) 
 }
 
 void Tf_zh::show_page(int page) {
-    model_->show_page(page, text_of(ctx_.ws.cur.zh_label));
+    const QString zh = text_of(ctx_.ws.cur.zh_label);
+    model_->show_page(page, zh);
     const int count = store_.count();
+    const int k = store_.numbers_per_result();
+    QStringList header{QStringLiteral("序号")};
+    for (int i = 1; i <= k; ++i)
+        header << zh + QString::number(i);
+    header << QStringLiteral("中奖号个数");
+    size_result_columns(sg_zqresult, header, k, count);
     l_zhgl_tzresult->setText(text_of(result_total_label(count)));
     l_zh_pageinfo->setText(text_of(result_page_label(page, result_page_count(count))));
     set_status(text_of(main_result_status(count)));
@@ -442,6 +449,7 @@ void Tf_zh::rebuild_number_controls() {
     for (ListConditionPage* page : {page_selfzb, page_selfcond, page_wsset})
         page->set_numbers(ctx_.ws.cur.cur_zhgs, ctx_.ws.cur.cur_zh_to);
     show_conditions();
+    special_area->refresh_type();
 }
 
 void Tf_zh::show_special_pages(const SpecialPages& pages) {

@@ -136,6 +136,8 @@ public Q_SLOTS:
     void check_prize();
     void remove_listed_results();
     void print_results();
+    // "恢复到原始投注结果": the results back from recoded to real numbers.
+    void n_returntoysjgClick();
 
 private:
     QWidget* build_main_conditions();
@@ -162,6 +164,8 @@ private:
     RestoreRing ring_;
     ResultPageModel* model_;
     QString status_;
+    // Set once the results were mapped back to real numbers; a second mapping would scramble them.
+    bool mapped_back_ = false;
 };
 
 }  // namespace duzuvad::gui

@@ -33,25 +33,52 @@ std::optional<ValueList> ask_custom_values(QWidget* parent, const ValueList& cho
 
 ListConditionPage::ListConditionPage(Kind kind, FilterConditions& conditions, Prompter& prompter,
                                      QWidget* parent)
-    : QWidget(parent), kind_(kind), conditions_(conditions), prompter_(prompter) {
-    auto* l = new QVBoxLayout(this);
+    : QWidget(parent),
+      kind_(kind),
+      conditions_(&conditions),
+      custom_(&conditions.custom),
+      custom_enabled_(&conditions.custom_enabled),
+      prompter_(prompter) {
     const char* stems[] = {"selfzb", "selfcond", "wsset"};
     const char* captions[] = {"自定义指标", "自设条件", "尾数设置"};
     const int k = static_cast<int>(kind);
-    const QString stem = QString::fromUtf8(stems[k]);
-    group = new QCheckBox(QString::fromUtf8(captions[k]));
+    const std::string hint = kind == Kind::custom     ? custom_capacity_hint()
+                             : kind == Kind::self_set ? self_set_capacity_hint()
+                                                      : tail_capacity_hint();
+    build(QString::fromUtf8(stems[k]), QString::fromUtf8(captions[k]), QStringLiteral("e_selfzb"),
+          QStringLiteral("e_selfzbqz"), QStringLiteral("cb_selfzbrc"), hint);
+}
+
+ListConditionPage::ListConditionPage(CustomList& custom, bool& enabled, const QString& stem,
+                                     Prompter& prompter, QWidget* parent)
+    : QWidget(parent),
+      kind_(Kind::custom),
+      custom_(&custom),
+      custom_enabled_(&enabled),
+      prompter_(prompter) {
+    build(stem, QStringLiteral("自定义指标"), QStringLiteral("e_") + stem + QStringLiteral("_gs"),
+          QStringLiteral("e_") + stem + QStringLiteral("_qz"),
+          QStringLiteral("cb_") + stem + QStringLiteral("_rc"),
+          custom_capacity_hint(custom.capacity()));
+}
+
+void ListConditionPage::build(const QString& stem, const QString& caption,
+                              const QString& formula_name, const QString& values_name,
+                              const QString& rc_name, const std::string& hint) {
+    auto* l = new QVBoxLayout(this);
+    group = new QCheckBox(caption);
     group->setObjectName(QStringLiteral("cb_") + stem);
     l->addWidget(group);
-    if (kind == Kind::custom) {
+    if (kind_ == Kind::custom) {
         auto* row = new QGridLayout;
         e_formula = new QLineEdit;
-        e_formula->setObjectName(QStringLiteral("e_selfzb"));
+        e_formula->setObjectName(formula_name);
         e_values = new QLineEdit;
         e_values->setReadOnly(true);
-        e_values->setObjectName(QStringLiteral("e_selfzbqz"));
+        e_values->setObjectName(values_name);
         b_values = new QPushButton(QStringLiteral("取值"));
         cb_rc = new QCheckBox(QStringLiteral("容错"));
-        cb_rc->setObjectName(QStringLiteral("cb_selfzbrc"));
+        cb_rc->setObjectName(rc_name);
         row->addWidget(new QLabel(QStringLiteral("公式")), 0, 0);
         row->addWidget(e_formula, 0, 1, 1, 3);
         row->addWidget(b_values, 1, 0);
@@ -69,21 +96,19 @@ ListConditionPage::ListConditionPage(Kind kind, FilterConditions& conditions, Pr
     list->setObjectName(QStringLiteral("lb_") + stem);
     l->addWidget(list, 1);
     auto* buttons = new QHBoxLayout;
-    b_add = new QPushButton(kind == Kind::custom ? QStringLiteral("添加") : QStringLiteral("增加"));
+    b_add =
+        new QPushButton(kind_ == Kind::custom ? QStringLiteral("添加") : QStringLiteral("增加"));
     b_delete = new QPushButton(QStringLiteral("删除"));
     b_modify = new QPushButton(QStringLiteral("修改"));
     for (QPushButton* b : {b_add, b_delete, b_modify})
         buttons->addWidget(b);
     buttons->addStretch();
     l->addLayout(buttons);
-    const std::string hint = kind == Kind::custom     ? custom_capacity_hint()
-                             : kind == Kind::self_set ? self_set_capacity_hint()
-                                                      : tail_capacity_hint();
     b_add->setToolTip(QString::fromStdString(hint));
     connect(group, &QCheckBox::clicked, this, [this](bool on) {
-        (kind_ == Kind::custom     ? conditions_.custom_enabled
-         : kind_ == Kind::self_set ? conditions_.self_enabled
-                                   : conditions_.tail_enabled) = on;
+        (kind_ == Kind::custom     ? *custom_enabled_
+         : kind_ == Kind::self_set ? conditions_->self_enabled
+                                   : conditions_->tail_enabled) = on;
     });
     connect(b_add, &QPushButton::clicked, this, &ListConditionPage::add);
     connect(b_delete, &QPushButton::clicked, this, &ListConditionPage::remove);
@@ -103,16 +128,16 @@ void ListConditionPage::show_entries() {
     const int row = list->currentRow();
     list->clear();
     if (kind_ == Kind::custom) {
-        group->setChecked(conditions_.custom_enabled);
-        for (const CustomEntry& e : conditions_.custom.entries())
+        group->setChecked(*custom_enabled_);
+        for (const CustomEntry& e : custom_->entries())
             list->addItem(QString::fromStdString(e.line));
     } else if (kind_ == Kind::self_set) {
-        group->setChecked(conditions_.self_enabled);
-        for (const SelfSetEntry& e : conditions_.self_sets())
+        group->setChecked(conditions_->self_enabled);
+        for (const SelfSetEntry& e : conditions_->self_sets())
             list->addItem(QString::fromStdString(e.line));
     } else {
-        group->setChecked(conditions_.tail_enabled);
-        for (const TailEntry& e : conditions_.tails())
+        group->setChecked(conditions_->tail_enabled);
+        for (const TailEntry& e : conditions_->tails())
             list->addItem(QString::fromStdString(e.line));
     }
     // A modified entry stays selected.
@@ -121,8 +146,8 @@ void ListConditionPage::show_entries() {
 
 void ListConditionPage::add() {
     if (kind_ == Kind::custom) {
-        const EditOutcome r = conditions_.custom.add(e_formula->text().toStdString(), work_values_,
-                                                     cb_rc->isChecked());
+        const EditOutcome r =
+            custom_->add(e_formula->text().toStdString(), work_values_, cb_rc->isChecked());
         if (r.done) {
             e_formula->clear();
             e_values->clear();
@@ -135,23 +160,23 @@ void ListConditionPage::add() {
     if (kind_ == Kind::self_set) {
         Tf_selfcond dialog(prompter_, top_, count_, this);
         if (dialog.exec() != QDialog::Accepted) return;
-        report(conditions_.add_self_set(dialog.group(), dialog.counts(), dialog.tolerant()));
+        report(conditions_->add_self_set(dialog.group(), dialog.counts(), dialog.tolerant()));
         return;
     }
     Tf_wsset dialog(prompter_, count_, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    report(conditions_.add_tail(dialog.group(), dialog.counts(), dialog.tolerant(),
-                                dialog.cb_onlyone->isChecked()));
+    report(conditions_->add_tail(dialog.group(), dialog.counts(), dialog.tolerant(),
+                                 dialog.cb_onlyone->isChecked()));
 }
 
 void ListConditionPage::remove() {
     const int i = selected();
     if (kind_ == Kind::custom)
-        report(conditions_.custom.remove(i));
+        report(custom_->remove(i));
     else if (kind_ == Kind::self_set)
-        report(conditions_.remove_self_set(i));
+        report(conditions_->remove_self_set(i));
     else
-        report(conditions_.remove_tail(i));
+        report(conditions_->remove_tail(i));
 }
 
 void ListConditionPage::modify() {
@@ -161,14 +186,14 @@ void ListConditionPage::modify() {
             prompter_.message(QStringLiteral("请先在自定义指标列表框中选择一项要修改的条件"));
             return;
         }
-        const CustomEntry& e = conditions_.custom.entries()[static_cast<std::size_t>(i - 1)];
+        const CustomEntry& e = custom_->entries()[static_cast<std::size_t>(i - 1)];
         const std::optional<ValueList> values = ask_custom_values(this, e.values);
         if (!values) return;
         const bool tolerant =
             prompter_.ask(QStringLiteral("提示"),
                           QStringLiteral("是否容错？如果容错，请选yes;如果不容错，请选no"),
                           Prompter::Buttons::yes_no) == Prompter::Answer::yes;
-        report(conditions_.custom.modify(i, *values, tolerant));
+        report(custom_->modify(i, *values, tolerant));
         return;
     }
     if (i < 1) {
@@ -176,20 +201,20 @@ void ListConditionPage::modify() {
         return;
     }
     if (kind_ == Kind::self_set) {
-        const SelfSetEntry& e = conditions_.self_sets()[static_cast<std::size_t>(i - 1)];
+        const SelfSetEntry& e = conditions_->self_sets()[static_cast<std::size_t>(i - 1)];
         Tf_selfcond dialog(prompter_, top_, count_, this);
         dialog.set_group(e.numbers, e.counts, e.tolerant);
         if (dialog.exec() != QDialog::Accepted) return;
-        report(conditions_.modify_self_set(i, dialog.group(), dialog.counts(), dialog.tolerant()));
+        report(conditions_->modify_self_set(i, dialog.group(), dialog.counts(), dialog.tolerant()));
         return;
     }
-    const TailEntry& e = conditions_.tails()[static_cast<std::size_t>(i - 1)];
+    const TailEntry& e = conditions_->tails()[static_cast<std::size_t>(i - 1)];
     Tf_wsset dialog(prompter_, count_, this);
     dialog.set_group(e.digits, e.counts, e.tolerant);
     dialog.cb_onlyone->setChecked(e.count_once);
     if (dialog.exec() != QDialog::Accepted) return;
-    report(conditions_.modify_tail(i, dialog.group(), dialog.counts(), dialog.tolerant(),
-                                   dialog.cb_onlyone->isChecked()));
+    report(conditions_->modify_tail(i, dialog.group(), dialog.counts(), dialog.tolerant(),
+                                    dialog.cb_onlyone->isChecked()));
 }
 
 }  // namespace duzuvad::gui

@@ -21,6 +21,10 @@ public:
 
     ListConditionPage(Kind kind, FilterConditions& conditions, Prompter& prompter,
                       QWidget* parent = nullptr);
+    // The custom formulas of a special-number page; `stem` names the controls (cb_<stem>,
+    // e_<stem>_gs, e_<stem>_qz, cb_<stem>_rc, lb_<stem>).
+    ListConditionPage(CustomList& custom, bool& enabled, const QString& stem, Prompter& prompter,
+                      QWidget* parent = nullptr);
     void set_numbers(int count, int top) {
         count_ = count;
         top_ = top;
@@ -40,6 +44,8 @@ public:
     QCheckBox* cb_rc = nullptr;
 
 private:
+    void build(const QString& stem, const QString& caption, const QString& formula_name,
+               const QString& values_name, const QString& rc_name, const std::string& hint);
     void add();
     void remove();
     void modify();
@@ -47,7 +53,9 @@ private:
     void report(const EditOutcome& outcome);
 
     Kind kind_;
-    FilterConditions& conditions_;
+    FilterConditions* conditions_ = nullptr;  // none on a special-number page
+    CustomList* custom_;
+    bool* custom_enabled_;
     Prompter& prompter_;
     ValueList work_values_;
     int count_ = 5;

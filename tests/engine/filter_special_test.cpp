@@ -135,6 +135,18 @@ TEST_F(SpecialPages, BackFilterChecksPairsInTheEngineOrder) {
     consecutive.custom.add("f_num2-f_num1", {1}, false);
     run_back_filter(ws, consecutive, results);
     EXPECT_EQ(results.count(), 11);
+
+    // "副区偏度" is applied although no file slot keeps it.
+    SpecialCondition skew;
+    skew.enabled = true;
+    skew.values = {0};
+    SpecialConditions none(SpecialPage::back);
+    run_back_filter(ws, none, results, skew);
+    // Skew 0: both numbers are the newest draw's own.
+    const auto low = static_cast<std::uint8_t>(std::min(history[12][6], history[12][7]));
+    const auto high = static_cast<std::uint8_t>(std::max(history[12][6], history[12][7]));
+    ASSERT_EQ(results.count(), 1);
+    EXPECT_EQ(results.items[0], (SpecialResult{low, high}));
 }
 
 TEST(Pairing, StylesAndLimits) {

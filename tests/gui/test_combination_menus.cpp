@@ -14,6 +14,7 @@ private Q_SLOTS:
     void listConditionsThroughTheirDialogs();
     void backAreaResultsPairWithTheMainResults();
     void batchFilterRunsTheListedFiles();
+    void resultsMapBackToRealNumbers();
     void conditionCheckReportsOnAPastDraw();
 };
 
@@ -127,10 +128,18 @@ void CombinationMenusTest::resultMenuEditsSavesAndChecksPrizes() {
     QCOMPARE(cell(w, 1, 6), QStringLiteral("3"));
     // Removal of listed combinations: a bad line removes nothing.
     w.removal_hook = [](Tf_zq_lczh& d) {
+        d.b_hint->click();
         d.m_lczh->setPlainText(QStringLiteral("10 11 12 23 35\n01 02 04 05"));
         QTimer::singleShot(0, &d, &QDialog::accept);
     };
     w.remove_listed_results();
+    const auto hint = std::find_if(f.prompter.shown.begin(), f.prompter.shown.end(),
+                                   [](const auto& s) { return s.kind == QStringLiteral("ask"); });
+    QVERIFY(hint != f.prompter.shown.end());
+    QCOMPARE(hint->title, QStringLiteral("滤除组号输入提示"));
+    QCOMPARE(hint->text,
+             QStringLiteral("号码组格式如：01 03 06 07 09，当输完一条组号，可按回车键换行"
+                            "输入下一条组号（不能留空行,号码间只能一个空格）"));
     QCOMPARE(f.prompter.messages().last(), QStringLiteral("第2行号码组有误，请正确填入"));
     QCOMPARE(w.results().count(), 21);
     w.removal_hook = [](Tf_zq_lczh& d) {
@@ -253,17 +262,23 @@ void CombinationMenusTest::backAreaResultsPairWithTheMainResults() {
     w.b_filter->click();
     s.b_kszh->click();
     QVERIFY(f.prompter.messages().last().endsWith(QStringLiteral("过滤结果")));
-    QCOMPARE(s.sg_sqzh->count(), 0);
+    QCOMPARE(s.sg_sqzh->rowCount(), 1);  // the header row only
 
     s.b_fqgl_start->click();  // no back-area conditions: every pair of 1..12
     QCOMPARE(s.special_results().count(), 66);
-    QCOMPARE(s.sg_fqresult->item(0)->text(), QStringLiteral("11 12"));
+    QCOMPARE(s.sg_fqresult->item(1, 1)->text() + s.sg_fqresult->item(1, 2)->text(),
+             QStringLiteral("1112"));
     s.b_kszh->click();
-    QCOMPARE(s.sg_sqzh->count(), 21);
-    QCOMPARE(s.sg_sqzh->item(1)->text(), QStringLiteral("02 04 05 06 07 + 10 12"));
+    QCOMPARE(s.sg_sqzh->rowCount(), 22);
+    QStringList row;
+    for (int c = 0; c < s.sg_sqzh->columnCount(); ++c)
+        row << s.sg_sqzh->item(2, c)->text();
+    QCOMPARE(row.join(QLatin1Char(' ')), QStringLiteral("第2条 02 04 05 06 07 10 12 "));
+    QCOMPARE(s.sg_sqzh->item(0, 8)->text(), QStringLiteral("中奖情况"));
+    QCOMPARE(s.l_sqzh_zs->text(), QStringLiteral("投注结果：共21注"));
     s.cb_sqzh_style->setCurrentText(QStringLiteral("全组合匹配"));
     s.b_kszh->click();
-    QCOMPARE(s.sg_sqzh->count(), 21 * 66);
+    QCOMPARE(s.paired_results().count(), 21 * 66);
     s.me_zh_jxzh->setText(QStringLiteral("7"));
     s.b_zh_jxhm->click();
     QCOMPARE(s.paired_results().count(), 7);
@@ -331,6 +346,50 @@ void CombinationMenusTest::conditionCheckReportsOnAPastDraw() {
         gbk_to_utf8(read_file_bytes(file.toStdString()).value_or(std::string())));
     QVERIFY(!wrong.contains(QStringLiteral("和值")));
     QVERIFY(wrong.contains(QStringLiteral("错误 胆码：1，")));
+}
+
+void CombinationMenusTest::resultsMapBackToRealNumbers() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    choose_candidates(w, {1, 2, 3, 4, 5, 6});
+    w.b_filter->click();
+    QCOMPARE(result_line(w, 1), QStringLiteral("02 03 04 05 06"));
+    // The number columns are as wide as " 红号一 "; every caption fits its column.
+    const QFontMetrics m = w.sg_zqresult->fontMetrics();
+    for (int c = 1; c <= 5; ++c)
+        QCOMPARE(w.sg_zqresult->columnWidth(c), m.horizontalAdvance(QStringLiteral(" 红号一 ")));
+    for (int c = 0; c < w.sg_zqresult->model()->columnCount(); ++c)
+        QVERIFY(w.sg_zqresult->columnWidth(c) > m.horizontalAdvance(cell(w, 0, c)));
+    // Real draws are left alone.
+    w.n_returntoysjgClick();
+    QCOMPARE(f.prompter.messages(),
+             QStringList{QStringLiteral("当前是原始开奖数据，投注结果无需恢复")});
+    // Recoded draws without their lists: nothing changes.
+    f.ws.transform_style = 1;
+    w.n_returntoysjgClick();
+    QCOMPARE(f.prompter.messages().last(), QStringLiteral("没有可用的数据变换表"));
+    QCOMPARE(result_line(w, 1), QStringLiteral("02 03 04 05 06"));
+
+    // The last recency list names the real number at every rank: rank n is 36 - n here.
+    f.ws.s_dm3.append();
+    DrawRecord& list = f.ws.s_dm3.record_for_write(1);
+    for (int n = 1; n <= 35; ++n)
+        list[static_cast<std::size_t>(n)] = 36 - n;
+    w.n_returntoysjgClick();
+    QCOMPARE(w.results().count(), 6);
+    QCOMPARE(result_line(w, 1), QStringLiteral("30 31 32 33 34"));
+    QCOMPARE(cell(w, 1, 1), QStringLiteral("30"));
+    // Mapping twice would scramble them.
+    w.n_returntoysjgClick();
+    QCOMPARE(f.prompter.messages().last(),
+             QStringLiteral("投注结果已经恢复到原始号码，不能重复恢复"));
+    QCOMPARE(result_line(w, 1), QStringLiteral("30 31 32 33 34"));
+    // A new run brings recoded results again, which map back once more.
+    w.b_filter->click();
+    w.n_returntoysjgClick();
+    QCOMPARE(result_line(w, 6), QStringLiteral("31 32 33 34 35"));
 }
 
 QTEST_MAIN(CombinationMenusTest)

@@ -1,0 +1,72 @@
+#include "gui/filter/result_grid.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace duzuvad::gui {
+namespace {
+
+QColor rgb(const int (&c)[3]) {
+    return QColor(c[0], c[1], c[2]);
+}
+
+}  // namespace
+
+int result_column_width(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral(" 红号一 "));
+}
+
+void size_result_columns(QTableView* grid, const QStringList& header, int numbers, int count) {
+    const QFontMetrics m = grid->fontMetrics();
+    const int pad = m.horizontalAdvance(QStringLiteral("  "));
+    const QString widest = QStringLiteral("第%1条").arg(std::max(count, 1));
+    for (int c = 0; c < header.size(); ++c) {
+        int w = m.horizontalAdvance(header[c]) + pad;
+        if (c == 0) w = std::max(w, m.horizontalAdvance(widest) + pad);
+        if (c >= 1 && c <= numbers) w = result_column_width(m);
+        grid->setColumnWidth(c, w);
+    }
+}
+
+QString two_digit(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QTableWidget* new_result_grid(const QString& name) {
+    auto* grid = new QTableWidget;
+    grid->setObjectName(name);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
+}
+
+void fill_result_grid(QTableWidget* grid, const QStringList& header,
+                      const std::vector<QStringList>& rows) {
+    grid->clearContents();
+    grid->setColumnCount(static_cast<int>(header.size()));
+    grid->setRowCount(static_cast<int>(rows.size()) + 1);
+    const auto put = [grid](int r, int c, const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setBackground(r == 0   ? rgb(kGridHeaderRgb)
+                            : c == 0 ? rgb(kGridFirstColumnRgb)
+                                     : rgb(kGridCellRgb));
+        item->setForeground(r > 0 && c == 0 ? QColor(Qt::blue) : QColor(Qt::black));
+        grid->setItem(r, c, item);
+    };
+    for (int c = 0; c < header.size(); ++c)
+        put(0, c, header[c]);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < header.size(); ++c)
+            put(static_cast<int>(r) + 1, c, c < rows[r].size() ? rows[r][c] : QString());
+}
+
+}  // namespace duzuvad::gui
