@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine/filter/choice_criteria.h"
+#include "gui/filter/value_choice_dialog.h"
+#include "gui/filter/value_list_dialog.h"
+
 namespace duzuvad::gui {
 namespace {
 
@@ -20,6 +24,31 @@ std::optional<int> bound_of(const QLineEdit* e) {
 }
 
 }  // namespace
+
+std::optional<ValueList> open_value_dialog(Prompter& prompter, QWidget* parent,
+                                           const ValueRequest& r) {
+    if ((r.slot && r.slot->dialog == ChoiceDialog::check_list) ||
+        r.to >= Tf_getchoiceextend::kCells) {
+        Tf_getchoiceextend_plus list(prompter, parent);
+        list.prepare(r.from, r.to, r.chosen, r.current);
+        if (list.exec() != QDialog::Accepted) return std::nullopt;
+        return list.selected();
+    }
+    const ChoiceLayout layout = !r.slot                                 ? ChoiceLayout::numbers
+                                : r.slot->dialog == ChoiceDialog::cells ? ChoiceLayout::plain
+                                                                        : ChoiceLayout::criteria;
+    Tf_getchoiceextend dialog(prompter, parent);
+    dialog.prepare(r.from, r.to, layout, r.chosen, r.current);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.selected();
+}
+
+void ConditionRows::use_dialogs(Prompter& prompter, const Workspace& ws) {
+    chooser = [this, &prompter](const ValueRequest& r) {
+        return open_value_dialog(prompter, this, r);
+    };
+    current_of = [&ws](const ConditionSlot& s) { return current_value_for(ws, s.slot); };
+}
 
 ConditionRows::ConditionRows(FilterConditions& conditions, QWidget* parent)
     : QWidget(parent), conditions_(conditions) {
@@ -96,6 +125,9 @@ void ConditionRows::choose_clicked(Row& row) {
     if (!chooser || !row.enable->isChecked()) return;
     ValueRequest request{row.slot, row.slot->from.at(count_, top_), row.slot->to.at(count_, top_),
                          conditions_.condition(row.slot->slot).values};
+    // Ranges that follow K alone need no current value: their dialog has no criteria.
+    if (current_of && row.slot->dialog != ChoiceDialog::cells)
+        request.current = current_of(*row.slot);
     if (std::optional<ValueList> values = chooser(request)) {
         conditions_.set_values(row.slot->slot, *values);
         show_row(row);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/filter/filter_conditions.h"
+#include "engine/workspace.h"
+#include "gui/main/prompter.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -15,14 +17,21 @@ class QPushButton;
 namespace duzuvad::gui {
 
 // What a "..." button asks for: the offered range, the dialog kind and the values chosen so far.
+// Without a slot it is the number choice of the candidate and banker numbers.
 struct ValueRequest {
     const ConditionSlot* slot = nullptr;
     int from = 0;
     int to = 0;
     ValueList chosen;
+    std::int32_t current = 0;  // the condition's value at the newest draw
 };
 // Opens the value dialog; nothing when it was cancelled.
 using ValueChooser = std::function<std::optional<ValueList>(const ValueRequest&)>;
+
+// The dialog a request asks for: the check list for its slots and for ranges beyond the 181
+// cells, else the cells, bare, with the criteria or as number choice.
+std::optional<ValueList> open_value_dialog(Prompter& prompter, QWidget* parent,
+                                           const ValueRequest& request);
 
 // The value-set and range conditions of the main area, one row per slot of the engine's table:
 // enable box cb_<stem>, value edit e_<stem>, "..." b_<stem> and tolerance box cb_<stem>rc (range
@@ -38,6 +47,10 @@ public:
         top_ = top;
     }
     ValueChooser chooser;
+    // The value a condition's dialog is laid out around; unset, 0.
+    std::function<std::int32_t(const ConditionSlot&)> current_of;
+    // Opens the program's value dialogs around each condition's value at the newest draw.
+    void use_dialogs(Prompter& prompter, const Workspace& ws);
 
     // Writes the model's state into every row (after a reset or a load).
     void show_conditions();

@@ -1,14 +1,10 @@
 #include "gui/filter/value_choice_dialog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <algorithm>
 
-#include "engine/indicators/indicator_values.h"
+#include "engine/filter/choice_criteria.h"
+#include "gui/filter/choice_criteria_box.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -35,25 +31,15 @@ Tf_getchoiceextend::Tf_getchoiceextend(Prompter& prompter, QWidget* parent)
         paint(v);
     }
 
-    criteria_ = new QGroupBox(QStringLiteral("条件"), this);
-    auto* cl = new QHBoxLayout(criteria_);
-    cb_jo = new QCheckBox(QStringLiteral("奇偶"));
-    combo_jo = new QComboBox;
-    combo_jo->addItems({QStringLiteral("奇数"), QStringLiteral("偶数")});
-    cb_zh = new QCheckBox(QStringLiteral("质合"));
-    combo_zh = new QComboBox;
-    combo_zh->addItems({QStringLiteral("质数"), QStringLiteral("合数")});
-    cb_range = new QCheckBox(QStringLiteral("取值范围"));
-    e_rangefrom = new QLineEdit;
-    e_rangeto = new QLineEdit;
-    for (QLineEdit* e : {e_rangefrom, e_rangeto})
-        e->setMaximumWidth(50);
-    b_bytj = new QPushButton(QStringLiteral("按条件选择"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cb_jo, combo_jo, cb_zh, combo_zh, cb_range, e_rangefrom,
-                                         new QLabel(QStringLiteral("至")), e_rangeto, b_bytj})
-        cl->addWidget(w);
-    cl->addStretch();
+    criteria_box = new ChoiceCriteriaBox(false, this);
+    cb_jo = criteria_box->cb_jo;
+    combo_jo = criteria_box->combo_jo;
+    cb_zh = criteria_box->cb_zh;
+    combo_zh = criteria_box->combo_zh;
+    cb_range = criteria_box->cb_range;
+    e_rangefrom = criteria_box->e_rangefrom;
+    e_rangeto = criteria_box->e_rangeto;
+    b_bytj = criteria_box->b_bytj;
     connect(b_bytj, &QPushButton::clicked, this, &Tf_getchoiceextend::choose_by_criteria);
 
     buttons_ = new QWidget(this);
@@ -69,35 +55,43 @@ Tf_getchoiceextend::Tf_getchoiceextend(Prompter& prompter, QWidget* parent)
     add("全不选", &Tf_getchoiceextend::select_none);
     add("反选", &Tf_getchoiceextend::invert);
     add("重置", &Tf_getchoiceextend::reset);
-    b_glzs = add("过滤助手", [this] { prompter_.message(QStringLiteral("过滤助手暂未提供")); });
+    b_glzs = add("过滤助手", [this] {
+        if (filter_helper)
+            filter_helper();
+        else
+            prompter_.message(QStringLiteral("过滤助手暂未提供"));
+    });
     add("确定", &QDialog::accept)->setDefault(true);
     add("取消", &QDialog::reject);
-    prepare(0, 0, false, {});
+    prepare(0, 0, ChoiceLayout::plain, {});
 }
 
 void Tf_getchoiceextend::paint(int v) {
     QPushButton* b = cells_[static_cast<std::size_t>(v)];
+    const QColor colour = chosen_[static_cast<std::size_t>(v)] ? kChosen : kIdle;
     QPalette p = b->palette();
-    p.setColor(QPalette::Button, chosen_[static_cast<std::size_t>(v)] ? kChosen : kIdle);
-    p.setColor(QPalette::Window, chosen_[static_cast<std::size_t>(v)] ? kChosen : kIdle);
+    p.setColor(QPalette::Button, colour);
+    p.setColor(QPalette::Window, colour);
     b->setPalette(p);
-    b->setStyleSheet(QStringLiteral("background-color: %1; border: none;")
-                         .arg((chosen_[static_cast<std::size_t>(v)] ? kChosen : kIdle).name()));
+    b->setStyleSheet(QStringLiteral("background-color: %1; border: none;").arg(colour.name()));
 }
 
-void Tf_getchoiceextend::toggle(int v) {
-    chosen_[static_cast<std::size_t>(v)] = !chosen_[static_cast<std::size_t>(v)];
+void Tf_getchoiceextend::set_selected(int v, bool on) {
+    if (chosen_[static_cast<std::size_t>(v)] == on) return;
+    chosen_[static_cast<std::size_t>(v)] = on;
     paint(v);
 }
 
-void Tf_getchoiceextend::prepare(int start, int end, bool with_criteria, const ValueList& chosen,
+void Tf_getchoiceextend::toggle(int v) {
+    set_selected(v, !chosen_[static_cast<std::size_t>(v)]);
+}
+
+void Tf_getchoiceextend::prepare(int start, int end, ChoiceLayout layout, const ValueList& chosen,
                                  int current) {
     start_ = std::clamp(start, 0, kCells - 1);
     end_ = std::clamp(end, start_, kCells - 1);
-    current_ = current;
-    chosen_.fill(false);
-    for (int v : chosen)
-        if (v >= 0 && v < kCells) chosen_[static_cast<std::size_t>(v)] = true;
+    const bool numbers = layout == ChoiceLayout::numbers;
+    current_ = numbers ? 0 : current;
     for (int v = 0; v < kCells; ++v) {
         QPushButton* b = cells_[static_cast<std::size_t>(v)];
         const bool shown = v >= start_ && v <= end_;
@@ -105,25 +99,27 @@ void Tf_getchoiceextend::prepare(int start, int end, bool with_criteria, const V
         if (shown)
             b->move((v - start_) % kPerRow * kPitch + kMargin,
                     (v - start_) / kPerRow * kPitch + kMargin);
-        paint(v);
+        set_selected(v, false);
     }
-    for (QCheckBox* c : {cb_jo, cb_zh, cb_range})
-        c->setChecked(false);
-    e_rangefrom->clear();
-    e_rangeto->clear();
+    for (int v : chosen)
+        if (v >= start_ && v <= end_) set_selected(v, true);
+    criteria_box->clear();
+    criteria_box->set_current(current_, !numbers);
+    b_glzs->setEnabled(!numbers);
+
     const int rows = (end_ - start_) / kPerRow + 1;
-    const int width = kPerRow * kPitch + 2 * kMargin;
-    int y = rows * kPitch + kMargin;
-    criteria_->setVisible(with_criteria);
-    if (with_criteria) {
-        criteria_->setGeometry(kMargin, y + 10, width - 2 * kMargin,
-                               criteria_->sizeHint().height());
-        y = criteria_->geometry().bottom() + 10;
-    } else {
-        y += 40 - kPitch + kCellSize;
+    const int width =
+        std::max(kPerRow * kPitch + 2 * kMargin, criteria_box->sizeHint().width() + 2 * kMargin);
+    const int last_row_bottom = (rows - 1) * kPitch + kMargin + kCellSize;
+    int y = last_row_bottom + 40;
+    criteria_box->setVisible(layout != ChoiceLayout::plain);
+    if (layout != ChoiceLayout::plain) {
+        criteria_box->setGeometry(kMargin, last_row_bottom + 10, width - 2 * kMargin,
+                                  criteria_box->sizeHint().height());
+        y = criteria_box->geometry().bottom() + 1 + 10;
     }
     buttons_->setGeometry(kMargin, y, width - 2 * kMargin, buttons_->sizeHint().height());
-    setFixedSize(width, buttons_->geometry().bottom() + 10);
+    setFixedSize(width, buttons_->geometry().bottom() + 1 + 10);
 }
 
 ValueList Tf_getchoiceextend::selected() const {
@@ -135,12 +131,12 @@ ValueList Tf_getchoiceextend::selected() const {
 
 void Tf_getchoiceextend::select_all() {
     for (int v = start_; v <= end_; ++v)
-        if (!is_selected(v)) toggle(v);
+        set_selected(v, true);
 }
 
 void Tf_getchoiceextend::select_none() {
     for (int v = start_; v <= end_; ++v)
-        if (is_selected(v)) toggle(v);
+        set_selected(v, false);
 }
 
 void Tf_getchoiceextend::invert() {
@@ -150,27 +146,18 @@ void Tf_getchoiceextend::invert() {
 
 void Tf_getchoiceextend::reset() {
     select_none();
-    for (QCheckBox* c : {cb_jo, cb_zh, cb_range})
-        c->setChecked(false);
+    criteria_box->uncheck();
 }
 
 void Tf_getchoiceextend::choose_by_criteria() {
     select_none();
-    bool from_ok = false;
-    bool to_ok = false;
-    const int from = e_rangefrom->text().trimmed().toInt(&from_ok);
-    const int to = e_rangeto->text().trimmed().toInt(&to_ok);
-    if (cb_range->isChecked() && (!from_ok || !to_ok)) {
-        prompter_.message(QStringLiteral("取值范围未输入数据"));
+    const ChoiceSelection s = select_by_criteria(start_, end_, current_, criteria_box->criteria());
+    if (!s.message.empty()) {
+        prompter_.message(QString::fromStdString(s.message));
         return;
     }
-    for (int v = start_; v <= end_; ++v) {
-        if (cb_jo->isChecked() && (v % 2 == 1) != (combo_jo->currentIndex() == 0)) continue;
-        if (cb_zh->isChecked() && (v == 1 || is_prime(v)) != (combo_zh->currentIndex() == 0))
-            continue;
-        if (cb_range->isChecked() && (v < from || v > to)) continue;
-        toggle(v);
-    }
+    for (int v : s.values)
+        set_selected(v, true);
 }
 
 }  // namespace duzuvad::gui
