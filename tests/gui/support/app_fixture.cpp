@@ -2,6 +2,7 @@
 
 #include "engine/data/draw_store.h"
 #include "engine/data/file_io.h"
+#include "engine/data/shipped_types.h"
 
 namespace duzuvad::gui::test {
 
@@ -23,15 +24,7 @@ std::unique_ptr<SettingsStore> AppFixture::fresh_settings() const {
 }
 
 TypeTable AppFixture::shipped_types() {
-    TypeTable t = default_type_table();
-    tcpstyle& dlt = t.cpstyles[0];
-    dlt.name = "超级大乐透";
-    dlt.zhgs = 5;
-    dlt.zh_to = 35;
-    dlt.fhgs = 2;
-    dlt.spec_to = 12;
-    t.cpstyles[1].name = "双色球";
-    return t;
+    return shipped_type_table();
 }
 
 void AppFixture::write_types(const TypeTable& table) {
