@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/indicators/partition.h"
+#include "engine/indicators/pattern_names_text.h"
 #include "gui/maintenance/notice_fetcher.h"
 
 namespace duzuvad::gui {
@@ -65,6 +66,10 @@ void Tf_set::b_noticeurlClick() {
 
 void Tf_set::Button1Click() {
     Memo1->setPlainText(QString::fromStdString(partition_description(ctx_.ws.partitions)));
+}
+
+void Tf_set::fill_pattern_names() {
+    m_xtsm->setPlainText(QString::fromStdString(pattern_names_text()));
 }
 
 void Tf_set::pc_setChange(int index) {

@@ -34,9 +34,8 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Fills "形态取值说明" with the names of the pattern values (filled with the composite
-    // indicators).
-    virtual void fill_pattern_names() {}
+    // Fills "形态取值说明" with the names of the pattern values.
+    void fill_pattern_names();
 
 private:
     AppContext& ctx_;

@@ -1,4 +1,5 @@
 // The settings store, the cold/hot dialog and the settings page.
+#include <QDir>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void coldHotDialogRefusesAWrongBox();
     void coldHotDialogReportsAFailedSave();
     void partitionPageShowsThePartitions();
+    void patternPageShowsTheValueNames();
 };
 
 void SettingsTest::firstRunWritesTheColdHotDefaults() {
@@ -167,6 +169,28 @@ void SettingsTest::partitionPageShowsThePartitions() {
     page.Button1->click();
     QVERIFY(page.Memo1->toPlainText().contains(QStringLiteral("三区<23..33>")));
     QVERIFY(page.Memo1->isReadOnly());
+}
+
+void SettingsTest::patternPageShowsTheValueNames() {
+    AppFixture f;
+    f.write_types(AppFixture::shipped_types());
+    QVERIFY(f.ws.open());
+    Tf_set page(f.ctx);
+    page.resize(900, 600);
+    page.show();
+    QVERIFY(page.m_xtsm->toPlainText().isEmpty());  // filled when its tab is shown
+    page.pc_set->setCurrentWidget(page.TabSheet1);
+    QVERIFY(page.m_xtsm->isReadOnly());
+    const QStringList lines = page.m_xtsm->toPlainText().split(QLatin1Char('\n'));
+    for (const char* title : {"两个指标组合的单选形态", "两个指标组合的组选形态",
+                              "三个指标组合的单选形态", "三个指标组合的组选形态"})
+        QVERIFY2(lines.contains(QString::fromUtf8(title)), title);
+    QCOMPARE(lines[1], QStringLiteral("      0=  偶偶      1=  偶奇      2=  奇偶      3=  奇奇"));
+
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
+    QVERIFY(page.grab().toImage().save(
+        QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/settings_patterns.png")));
 }
 
 QTEST_MAIN(SettingsTest)
