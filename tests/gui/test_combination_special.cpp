@@ -256,14 +256,17 @@ void CombinationSpecialTest::screenshots() {
         w.pc_zh->setCurrentWidget(blue ? w.ts_blue : w.ts_fq);
         (blue ? s.b_bluefilter : s.b_fqgl_start)->click();
         QApplication::processEvents();
-        for (QPushButton* b : (blue ? w.ts_blue : w.ts_fq)->findChildren<QPushButton*>())
-            if (b->isVisible())
-                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
-        for (QCheckBox* c : (blue ? w.ts_blue : w.ts_fq)->findChildren<QCheckBox*>())
-            if (c->isVisible())
-                QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->text()));
         const char* name = blue ? "/combination_blue_page.png" : "/combination_back_page.png";
         QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR) + QString::fromLatin1(name)));
+        QWidget* page = blue ? w.ts_blue : w.ts_fq;
+        // Captions show whole (the "..." buttons are narrow on purpose, like the main page's).
+        const auto fits = [](const QWidget* c, const QString& text) {
+            QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(text));
+        };
+        for (const QPushButton* b : page->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() != QStringLiteral("...")) fits(b, b->text());
+        for (const QCheckBox* c : page->findChildren<QCheckBox*>())
+            if (c->isVisible()) fits(c, c->text());
     }
 }
 
