@@ -17,12 +17,19 @@
 namespace duzuvad::gui {
 namespace {
 
-// The list boxes in tab order, as the series lists come.
-constexpr const char* kListNames[] = {"lb_cg",    "lb_hzxl",  "lb_zfxl", "ListBox1",
-                                      "ListBox6", "ListBox7", "lb_save", "lb_ylzf",
-                                      "ListBox2", "lb_lhxl",  "ListBox3"};
-constexpr std::size_t kListCount = std::size(kListNames);
-constexpr std::size_t kOperatorsTab = 5;
+// The list boxes in the order of the series lists' tabs.
+struct ListSlot {
+    QListWidget* Tf_fzsr::*list;
+    const char* name;
+};
+constexpr ListSlot kLists[] = {
+    {&Tf_fzsr::lb_cg, "lb_cg"},       {&Tf_fzsr::lb_hzxl, "lb_hzxl"},
+    {&Tf_fzsr::lb_zfxl, "lb_zfxl"},   {&Tf_fzsr::ListBox1, "ListBox1"},
+    {&Tf_fzsr::ListBox6, "ListBox6"}, {&Tf_fzsr::ListBox7, "ListBox7"},
+    {&Tf_fzsr::lb_save, "lb_save"},   {&Tf_fzsr::lb_ylzf, "lb_ylzf"},
+    {&Tf_fzsr::ListBox2, "ListBox2"}, {&Tf_fzsr::lb_lhxl, "lb_lhxl"},
+    {&Tf_fzsr::ListBox3, "ListBox3"},
+};
 
 // Every name starts in the same column, two blanks after the longest expression of any list,
 // so that one pair of column heads fits every tab.
@@ -55,33 +62,21 @@ Tf_fzsr::Tf_fzsr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     const std::vector<SeriesList>& tabs = series_lists();
-    for (std::size_t i = 0; i < tabs.size() && i < kListCount; ++i) {
+    for (std::size_t i = 0; i < std::size(kLists); ++i) {
         auto* list = new QListWidget;
-        list->setObjectName(QString::fromLatin1(kListNames[i]));
+        this->*kLists[i].list = list;
+        list->setObjectName(QString::fromLatin1(kLists[i].name));
         list->setFont(list_font);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        for (const SeriesItem& item : tabs[i].items)
-            list->addItem(entry_text(item.expression, item.name));
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
-        PageControl1->addTab(list, from_view(tabs[i].title));
-        lists_.push_back(list);
+        const SeriesList* tab = i < tabs.size() ? &tabs[i] : nullptr;
+        if (tab != nullptr)
+            for (const SeriesItem& item : tab->items)
+                list->addItem(entry_text(item.expression, item.name));
+        PageControl1->addTab(list, tab != nullptr ? from_view(tab->title) : QString());
     }
-    const auto list_at = [this](std::size_t i) {
-        return i < lists_.size() ? lists_[i] : new QListWidget(this);
-    };
-    lb_cg = list_at(0);
-    lb_hzxl = list_at(1);
-    lb_zfxl = list_at(2);
-    ListBox1 = list_at(3);
-    ListBox6 = list_at(4);
-    ListBox7 = list_at(kOperatorsTab);
-    lb_save = list_at(6);
-    lb_ylzf = list_at(7);
-    ListBox2 = list_at(8);
-    lb_lhxl = list_at(9);
-    ListBox3 = list_at(10);
 
     b_ok = new QPushButton(QStringLiteral("确定"));
     b_ok->setObjectName(QStringLiteral("b_ok"));
@@ -91,11 +86,11 @@ Tf_fzsr::Tf_fzsr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     b_cancel->setAutoDefault(false);
 
     l_expression_head_ = new QLabel(QStringLiteral("运算符及指标名"));
-    l_name_head_ = new QLabel(QStringLiteral("中文解释"));
+    auto* name_head = new QLabel(QStringLiteral("中文解释"));
     auto* heads = new QHBoxLayout;
     heads->setSpacing(0);
     heads->addWidget(l_expression_head_);
-    heads->addWidget(l_name_head_, 1);
+    heads->addWidget(name_head, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

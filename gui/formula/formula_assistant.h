@@ -9,7 +9,6 @@
 #include <QTabWidget>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "gui/main/app_context.h"
 
@@ -65,9 +64,7 @@ private:
     void place_column_heads();
 
     AppContext& ctx_;
-    std::vector<QListWidget*> lists_;
     QLabel* l_expression_head_;
-    QLabel* l_name_head_;
 };
 
 }  // namespace duzuvad::gui
