@@ -5,6 +5,7 @@
 
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
+#include "engine/indicators/series_lists.h"
 #include "tests/support/real_history.h"
 
 namespace duzuvad {
@@ -54,6 +55,35 @@ TEST(FormulaOnRealHistory, FunctionsAgreeWithTheCatalogueSeries) {
                               << rb.value << " at draw " << n;
         }
     }
+}
+
+// What the formula input assistant offers must work: every entry of the series lists reads and
+// gives a value on the real history, from its first draws to its last.
+TEST(FormulaOnRealHistory, EverySeriesListEntryEvaluates) {
+    const std::vector<DrawRecord>& history = test_data::real_history_slots();
+    const int count = static_cast<int>(history.size()) - 1;
+    const IndicatorContext context(home_game_type(), {});
+    const EngineIndicatorSource source(context);
+    int entries = 0;
+    for (const SeriesList& list : series_lists()) {
+        if (list.custom || list.title == "运算符及函数") continue;
+        for (const SeriesItem& item : list.items) {
+            ++entries;
+            const std::string text(item.expression);
+            const CompiledFormula formula(text, source);
+            FormulaScratch scratch;
+            for (int n = 1; n <= count; n += n < 10 ? 1 : 97) {
+                const DrawView view{history.data(), count, n};
+                const FormulaResult r = formula.evaluate(view, source, scratch);
+                ASSERT_TRUE(r.ok) << list.title << ": " << text << " at draw " << n << ": "
+                                  << r.error;
+            }
+            const FormulaResult last =
+                formula.evaluate(DrawView{history.data(), count, count}, source, scratch);
+            ASSERT_TRUE(last.ok) << text;
+        }
+    }
+    EXPECT_GT(entries, 500);
 }
 
 }  // namespace
