@@ -1,5 +1,6 @@
 // Conditions handed over by the analysis windows: a self-set group or a custom indicator.
 #include "gui/filter/combination_window.h"
+#include "gui/filter/formula_value.h"
 #include "gui/filter/group_dialogs.h"
 #include "gui/filter/list_condition_page.h"
 #include "gui/filter/value_list_dialog.h"
@@ -25,8 +26,13 @@ bool Tf_zh::addforselfcond() {
 
 bool Tf_zh::addforselfzb(const QString& formula, int from, int to) {
     if (formula.trimmed().isEmpty()) return false;
-    Tf_getchoiceextend_plus dialog(this);
-    dialog.prepare(from, to, {});
+    const FormulaValue current = formula_value_at_newest(ctx_.ws, formula);
+    if (!current.error.isEmpty()) {
+        ctx_.prompter.message(current.error);
+        return false;
+    }
+    Tf_getchoiceextend_plus dialog(ctx_.prompter, this);
+    dialog.prepare(from, to, {}, current.value);
     if (dialog.exec() != QDialog::Accepted) return false;
     const bool tolerant =
         ctx_.prompter.ask(QStringLiteral("容错选择"), QStringLiteral("是否进行容错?"),

@@ -24,11 +24,10 @@
 #include "engine/filter/result_list.h"
 #include "engine/filter/rotation.h"
 #include "gui/filter/list_condition_page.h"
+#include "gui/filter/memo_click.h"
 #include "gui/filter/result_grid.h"
 #include "gui/filter/result_page_model.h"
 #include "gui/filter/special_area_page.h"
-#include "gui/filter/value_choice_dialog.h"
-#include "gui/filter/value_list_dialog.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -37,23 +36,6 @@ const QString kNotDrawn = QStringLiteral("未开奖期");
 
 QString text_of(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// The cell dialog for short ranges, the check list for the long ones (and for any range the 181
-// cells cannot show).
-std::optional<ValueList> ask_values(Prompter& prompter, QWidget* parent, const ValueRequest& r) {
-    if ((r.slot && r.slot->dialog == ChoiceDialog::check_list) ||
-        r.to >= Tf_getchoiceextend::kCells) {
-        Tf_getchoiceextend_plus list(parent);
-        list.prepare(r.from, r.to, r.chosen);
-        if (list.exec() != QDialog::Accepted) return std::nullopt;
-        return list.selected();
-    }
-    Tf_getchoiceextend dialog(prompter, parent);
-    const bool criteria = r.slot && r.slot->dialog != ChoiceDialog::cells;
-    dialog.prepare(r.from, r.to, criteria, r.chosen);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.selected();
 }
 
 }  // namespace
@@ -69,11 +51,9 @@ Tf_zh::Tf_zh(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     ml->setContentsMargins(2, 2, 2, 2);
     pc_main = new QTabWidget;
     pc_main->addTab(build_main_conditions(), QStringLiteral("常规条件"));
-    page_selfzb =
-        new ListConditionPage(ListConditionPage::Kind::custom, conditions_, ctx_.prompter);
-    page_selfcond =
-        new ListConditionPage(ListConditionPage::Kind::self_set, conditions_, ctx_.prompter);
-    page_wsset = new ListConditionPage(ListConditionPage::Kind::tail, conditions_, ctx_.prompter);
+    page_selfzb = new ListConditionPage(ListConditionPage::Kind::custom, conditions_, ctx_);
+    page_selfcond = new ListConditionPage(ListConditionPage::Kind::self_set, conditions_, ctx_);
+    page_wsset = new ListConditionPage(ListConditionPage::Kind::tail, conditions_, ctx_);
     pc_main->addTab(page_selfzb, QStringLiteral("自定义指标"));
     pc_main->addTab(page_selfcond, QStringLiteral("自设条件"));
     pc_main->addTab(page_wsset, QStringLiteral("尾数设置"));
@@ -113,7 +93,7 @@ QWidget* Tf_zh::build_main_conditions() {
     auto* l = new QVBoxLayout(page);
     l->setContentsMargins(2, 2, 2, 2);
     rows = new ConditionRows(conditions_);
-    rows->chooser = [this](const ValueRequest& r) { return ask_values(ctx_.prompter, this, r); };
+    rows->use_dialogs(ctx_.prompter, ctx_.ws);
     auto* scroll = new QScrollArea;
     scroll->setWidget(rows);
     scroll->setWidgetResizable(true);
@@ -172,6 +152,7 @@ QWidget* Tf_zh::build_run_panel() {
         row->addWidget(memo, 1);
         row->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, bankers] { choose_numbers(bankers); });
+        open_on_click(memo, [this, bankers] { choose_numbers(bankers); });
         l->addLayout(row);
     };
     number_row("可选号码", m_zqkxhm, b_zqkxhm, false);
@@ -283,7 +264,7 @@ void Tf_zh::choose_numbers(bool bankers) {
     for (int n = 1; n <= top; ++n)
         if (flags[static_cast<std::size_t>(n)]) chosen.push_back(n);
     const std::optional<ValueList> picked =
-        ask_values(ctx_.prompter, this, ValueRequest{nullptr, 1, top, chosen});
+        open_value_dialog(ctx_.prompter, this, ValueRequest{nullptr, 1, top, chosen});
     if (!picked) return;
     NumberFlags next{};
     for (int n : *picked)

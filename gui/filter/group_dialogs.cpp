@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/filter/choice_criteria.h"
 #include "gui/filter/value_choice_dialog.h"
 
 namespace duzuvad::gui {
@@ -115,20 +116,15 @@ Tf_selfcond::Tf_selfcond(Prompter& prompter, int top, int count, QWidget* parent
     setWindowTitle(QStringLiteral("自设条件"));
     cb_quickchoose = new QComboBox;
     cb_quickchoose->addItem(QStringLiteral("快速选号"));
-    const char* names[] = {"零", "一", "二", "三", "四"};
-    const char* divisors[] = {"三", "四", "五"};
-    for (int m = 3; m <= 5; ++m)
-        for (int r = 0; r < m; ++r)
-            cb_quickchoose->addItem(
-                QStringLiteral("除%1余%2数")
-                    .arg(QString::fromUtf8(divisors[m - 3]), QString::fromUtf8(names[r])),
-                QPoint(m, r));
+    for (const std::string& item : quick_choice_items())
+        cb_quickchoose->addItem(QString::fromStdString(item));
     layout_->insertWidget(0, cb_quickchoose);
-    connect(cb_quickchoose, &QComboBox::activated, this, [this](int index) {
+    connect(cb_quickchoose, &QComboBox::activated, this, [this, top](int index) {
         if (index <= 0) return;
-        const QPoint mr = cb_quickchoose->itemData(index).toPoint();
         for (int i = 0; i < clb_group->count(); ++i)
-            check(first_ + i, (first_ + i) % mr.x() == mr.y());
+            check(first_ + i, false);
+        for (int n : quick_choice_numbers(index - 1, top))
+            check(n, true);
     });
 }
 

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/filter/formula_value.h"
 #include "gui/filter/group_dialogs.h"
 #include "gui/filter/value_list_dialog.h"
+#include "gui/formula/formula_assistant.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -22,23 +24,17 @@ QString values_text(const ValueList& values) {
     return text;
 }
 
-std::optional<ValueList> ask_custom_values(QWidget* parent, const ValueList& chosen) {
-    Tf_getchoiceextend_plus dialog(parent);
-    dialog.prepare(0, kMaxCustomValue, chosen);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.selected();
-}
-
 }  // namespace
 
-ListConditionPage::ListConditionPage(Kind kind, FilterConditions& conditions, Prompter& prompter,
+ListConditionPage::ListConditionPage(Kind kind, FilterConditions& conditions, AppContext& ctx,
                                      QWidget* parent)
     : QWidget(parent),
       kind_(kind),
       conditions_(&conditions),
       custom_(&conditions.custom),
       custom_enabled_(&conditions.custom_enabled),
-      prompter_(prompter) {
+      ctx_(ctx),
+      prompter_(ctx.prompter) {
     const char* stems[] = {"selfzb", "selfcond", "wsset"};
     const char* captions[] = {"自定义指标", "自设条件", "尾数设置"};
     const int k = static_cast<int>(kind);
@@ -50,12 +46,13 @@ ListConditionPage::ListConditionPage(Kind kind, FilterConditions& conditions, Pr
 }
 
 ListConditionPage::ListConditionPage(CustomList& custom, bool& enabled, const QString& stem,
-                                     Prompter& prompter, QWidget* parent)
+                                     AppContext& ctx, QWidget* parent)
     : QWidget(parent),
       kind_(Kind::custom),
       custom_(&custom),
       custom_enabled_(&enabled),
-      prompter_(prompter) {
+      ctx_(ctx),
+      prompter_(ctx.prompter) {
     build(stem, QStringLiteral("自定义指标"), QStringLiteral("e_") + stem + QStringLiteral("_gs"),
           QStringLiteral("e_") + stem + QStringLiteral("_qz"),
           QStringLiteral("cb_") + stem + QStringLiteral("_rc"),
@@ -76,17 +73,23 @@ void ListConditionPage::build(const QString& stem, const QString& caption,
         e_values = new QLineEdit;
         e_values->setReadOnly(true);
         e_values->setObjectName(values_name);
+        b_fzsr = new QPushButton(QStringLiteral("辅助输入"));
         b_values = new QPushButton(QStringLiteral("取值"));
         cb_rc = new QCheckBox(QStringLiteral("容错"));
         cb_rc->setObjectName(rc_name);
         row->addWidget(new QLabel(QStringLiteral("公式")), 0, 0);
-        row->addWidget(e_formula, 0, 1, 1, 3);
+        row->addWidget(e_formula, 0, 1, 1, 2);
+        row->addWidget(b_fzsr, 0, 3);
         row->addWidget(b_values, 1, 0);
         row->addWidget(e_values, 1, 1);
         row->addWidget(cb_rc, 1, 2);
         l->addLayout(row);
+        connect(b_fzsr, &QPushButton::clicked, this, [this] {
+            if (std::optional<QString> formula = Tf_fzsr::ask(ctx_, this))
+                e_formula->setText(*formula);
+        });
         connect(b_values, &QPushButton::clicked, this, [this] {
-            if (std::optional<ValueList> v = ask_custom_values(this, work_values_)) {
+            if (std::optional<ValueList> v = ask_values(e_formula->text(), work_values_)) {
                 work_values_ = *v;
                 e_values->setText(values_text(work_values_));
             }
@@ -122,6 +125,19 @@ int ListConditionPage::selected() const {
 void ListConditionPage::report(const EditOutcome& outcome) {
     if (!outcome.message.empty()) prompter_.message(QString::fromStdString(outcome.message));
     show_entries();
+}
+
+std::optional<ValueList> ListConditionPage::ask_values(const QString& formula,
+                                                       const ValueList& chosen) {
+    const FormulaValue current = formula_value_at_newest(ctx_.ws, formula);
+    if (!current.error.isEmpty()) {
+        prompter_.message(current.error);
+        return std::nullopt;
+    }
+    Tf_getchoiceextend_plus dialog(prompter_, this);
+    dialog.prepare(0, kMaxCustomValue, chosen, current.value);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.selected();
 }
 
 void ListConditionPage::show_entries() {
@@ -187,7 +203,8 @@ void ListConditionPage::modify() {
             return;
         }
         const CustomEntry& e = custom_->entries()[static_cast<std::size_t>(i - 1)];
-        const std::optional<ValueList> values = ask_custom_values(this, e.values);
+        const std::optional<ValueList> values =
+            ask_values(QString::fromStdString(e.formula), e.values);
         if (!values) return;
         const bool tolerant =
             prompter_.ask(QStringLiteral("提示"),

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "engine/filter/filter_conditions.h"
-#include "gui/main/prompter.h"
+#include "gui/main/app_context.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -19,11 +20,11 @@ class ListConditionPage : public QWidget {
 public:
     enum class Kind { custom, self_set, tail };
 
-    ListConditionPage(Kind kind, FilterConditions& conditions, Prompter& prompter,
+    ListConditionPage(Kind kind, FilterConditions& conditions, AppContext& ctx,
                       QWidget* parent = nullptr);
     // The custom formulas of a special-number page; `stem` names the controls (cb_<stem>,
     // e_<stem>_gs, e_<stem>_qz, cb_<stem>_rc, lb_<stem>).
-    ListConditionPage(CustomList& custom, bool& enabled, const QString& stem, Prompter& prompter,
+    ListConditionPage(CustomList& custom, bool& enabled, const QString& stem, AppContext& ctx,
                       QWidget* parent = nullptr);
     void set_numbers(int count, int top) {
         count_ = count;
@@ -41,6 +42,7 @@ public:
     QLineEdit* e_formula = nullptr;
     QLineEdit* e_values = nullptr;
     QPushButton* b_values = nullptr;
+    QPushButton* b_fzsr = nullptr;  // "辅助输入"
     QCheckBox* cb_rc = nullptr;
 
 private:
@@ -51,11 +53,15 @@ private:
     void modify();
     int selected() const;
     void report(const EditOutcome& outcome);
+    // The list dialog over 0..1000 around the formula's value at the newest draw; nothing when
+    // it was cancelled or the formula is faulty (its message was shown).
+    std::optional<ValueList> ask_values(const QString& formula, const ValueList& chosen);
 
     Kind kind_;
     FilterConditions* conditions_ = nullptr;  // none on a special-number page
     CustomList* custom_;
     bool* custom_enabled_;
+    AppContext& ctx_;
     Prompter& prompter_;
     ValueList work_values_;
     int count_ = 5;

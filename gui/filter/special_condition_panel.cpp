@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/data/draw_record.h"
 #include "engine/filter/combination.h"
 #include "engine/indicators/indicator_values.h"
 #include "gui/filter/list_condition_page.h"
+#include "gui/filter/memo_click.h"
 #include "gui/filter/value_choice_dialog.h"
 #include "gui/filter/value_list_dialog.h"
 
@@ -55,7 +57,7 @@ SpecialConditionPanel::SpecialConditionPanel(AppContext& ctx, SpecialConditions&
     pc_conditions->addTab(build_rows(), QStringLiteral("常规条件"));
     page_selfzb = new ListConditionPage(
         conditions_.custom, conditions_.custom_enabled,
-        blue ? QStringLiteral("lhgl_selfzb") : QStringLiteral("fqgl_selfzb"), ctx_.prompter);
+        blue ? QStringLiteral("lhgl_selfzb") : QStringLiteral("fqgl_selfzb"), ctx_);
     pc_conditions->addTab(page_selfzb, QStringLiteral("自定义指标"));
     l->addWidget(pc_conditions);
     show_conditions();
@@ -172,6 +174,7 @@ QWidget* SpecialConditionPanel::build_rows() {
             grid->addWidget(button, next++, 3);
             connect(button, &QPushButton::clicked, this,
                     [this, bankers] { choose_numbers(bankers); });
+            open_on_click(memo, [this, bankers] { choose_numbers(bankers); });
         };
         numbers("副区可选号码", "fqkxhm", m_fqkxhm, b_fqkxhm, false);
         numbers("副区胆码", "fqdm", m_fqdm, b_fqdm, true);
@@ -233,7 +236,10 @@ void SpecialConditionPanel::enable_clicked(Row& row) {
 
 int SpecialConditionPanel::current_value(const Row& row) const {
     const t_s_dm& s = ctx_.ws.s_dm;
-    const int count = s.record_count();
+    // A predict or candidate record at the end is not a drawn result.
+    int count = s.record_count();
+    while (count > 0 && s.record(count)[0] >= kCandidateIssue)
+        --count;
     if (count < 1) return 0;
     const DrawView view{s.view().slots, count, count};
     const IndicatorContext ic = ctx_.ws.indicator_context();
@@ -261,8 +267,8 @@ void SpecialConditionPanel::choose_clicked(Row& row) {
     const ValueList chosen = state(row).values;
     std::optional<ValueList> picked;
     if (row.check_list || to >= Tf_getchoiceextend::kCells) {
-        Tf_getchoiceextend_plus dialog(this);
-        dialog.prepare(from, to, chosen);
+        Tf_getchoiceextend_plus dialog(ctx_.prompter, this);
+        dialog.prepare(from, to, chosen, current_value(row));
         if (dialog.exec() == QDialog::Accepted) picked = dialog.selected();
     } else {
         Tf_getchoiceextend dialog(ctx_.prompter, this);
@@ -332,7 +338,7 @@ void SpecialConditionPanel::choose_numbers(bool bankers) {
     const std::vector<int> chosen =
         bankers ? conditions_.banker_numbers(from, top) : conditions_.selectable_numbers(from, top);
     Tf_getchoiceextend dialog(ctx_.prompter, this);
-    dialog.prepare(from, top, true, ValueList(chosen.begin(), chosen.end()));
+    dialog.prepare(from, top, ChoiceLayout::numbers, ValueList(chosen.begin(), chosen.end()));
     if (dialog.exec() != QDialog::Accepted) return;
     NumberFlags next{};
     for (int n : dialog.selected())

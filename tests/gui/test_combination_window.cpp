@@ -1,5 +1,7 @@
 // The combination window through its controls: choosing numbers and condition values, running the
 // filter, paging through the results and stopping a run.
+#include "gui/filter/special_condition_panel.h"
+#include "gui/formula/formula_assistant.h"
 #include "tests/gui/support/combination_steps.h"
 
 using namespace duzuvad;
@@ -13,6 +15,9 @@ private Q_SLOTS:
     void plainRunOverCandidatesAndBankers_data();
     void plainRunOverCandidatesAndBankers();
     void valueConditionThroughItsRow();
+    void dialogsOpenAroundTheCurrentValue();
+    void assistantAndNumberMemosOpenTheirDialogs();
+    void specialPageCaptionFollowsTheSpecialLabel();
     void fullRunPagesByTenThousand();
     void stoppedRunKeepsThePreviousResults();
     void refusalsLeaveTheResults_data();
@@ -276,6 +281,100 @@ void CombinationWindowTest::filterIssueSetsTheLaterDrawsAside() {
     w.b_filter->click();
     QCOMPARE(w.results().count(), 6);
     QCOMPARE(f.ws.s_dm.record_count(), 3);
+}
+
+// The newest draw 02 09 16 27 33 has the sum 87; number choice has no current value, so its
+// criteria measured from one are off, and the conditions that follow K alone show no criteria.
+void CombinationWindowTest::dialogsOpenAroundTheCurrentValue() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    // A predict draw left at the end is passed over.
+    put_predict_draw(f.ws.s_dm, {1, 2, 3, 4, 5}, {1, 2}, 5);
+    struct Seen {
+        bool criteria = false;
+        bool amplitude = false;
+        bool helper = false;
+        QString current;
+    };
+    const auto look = [](Seen& seen) {
+        answer_choice([&seen](Tf_getchoiceextend& d) {
+            seen = {d.criteria_box->isVisibleTo(&d), d.criteria_box->cb_zf->isEnabled(),
+                    d.b_glzs->isEnabled(), d.criteria_box->l_current->text()};
+        });
+    };
+    Seen numbers, sum, odd;
+    look(numbers);
+    w.b_zqkxhm->click();
+    QVERIFY(numbers.criteria && !numbers.amplitude && !numbers.helper);
+    QCOMPARE(numbers.current, QString());
+    look(numbers);
+    w.b_zqdm->click();
+    QVERIFY(numbers.criteria && !numbers.amplitude);
+
+    control<QCheckBox>(w, "cb_hmhz")->click();
+    look(sum);
+    control<QPushButton>(w, "b_hmhz")->click();
+    QVERIFY(sum.criteria && sum.amplitude && sum.helper);
+    QCOMPARE(sum.current, QStringLiteral("当前值：87"));
+    control<QCheckBox>(w, "cb_jsgs")->click();
+    look(odd);
+    control<QPushButton>(w, "b_jsgs")->click();
+    QVERIFY(!odd.criteria);
+}
+
+// "辅助输入" puts the assistant's formula into the page's formula box on "确定" only; a click on
+// a number memo opens the chooser its "..." button opens.
+void CombinationWindowTest::assistantAndNumberMemosOpenTheirDialogs() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    const auto answer_assistant = [](const QString& typed, bool ok) {
+        QTimer::singleShot(0, [typed, ok] {
+            auto* d = qobject_cast<Tf_fzsr*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QCOMPARE(d->e_fzsr->text(), QString());
+            d->e_fzsr->setText(typed);
+            (ok ? d->b_ok : d->b_cancel)->click();
+        });
+    };
+    answer_assistant(QStringLiteral("z_hz+z_wh"), true);
+    w.page_selfzb->b_fzsr->click();
+    QCOMPARE(w.page_selfzb->e_formula->text(), QStringLiteral("z_hz+z_wh"));
+    ListConditionPage& back = *w.special_area->back_panel->page_selfzb;
+    back.e_formula->setText(QStringLiteral("f_hz"));
+    answer_assistant(QStringLiteral("f_cz"), false);
+    back.b_fzsr->click();
+    QCOMPARE(back.e_formula->text(), QStringLiteral("f_hz"));
+    QVERIFY(w.special_area->blue_panel->page_selfzb->b_fzsr);
+
+    pick_values({7});
+    QTest::mouseClick(w.m_zqdm, Qt::LeftButton);
+    QCOMPARE(w.m_zqdm->text(), QStringLiteral("07"));
+    pick_values({1, 2, 3});
+    QTest::mouseClick(w.m_zqkxhm, Qt::LeftButton);
+    QCOMPARE(w.m_zqkxhm->text(), QStringLiteral("01  02  03"));
+    pick_values({4});
+    QTest::mouseClick(w.special_area->back_panel->m_fqdm, Qt::LeftButton);
+    QCOMPARE(w.special_area->back_panel->m_fqdm->text(), QStringLiteral("04"));
+}
+
+// 双色球's areas are labelled "红号" and "蓝号": its one-number page reads "蓝号过滤".
+void CombinationWindowTest::specialPageCaptionFollowsTheSpecialLabel() {
+    AppFixture f;
+    TypeTable t = AppFixture::shipped_types();
+    t.cpstyles[0].name = "双色球";
+    t.cpstyles[0].fhgs = 1;
+    f.write_types(t);
+    f.write_history(0, {AppFixture::draw(2009001, {1, 5, 12, 23, 35, 2})});
+    QVERIFY(f.ws.open());
+    Tf_zh w(f.ctx);
+    w.show();
+    QCOMPARE(w.pc_zh->tabText(w.pc_zh->indexOf(w.ts_main)), QStringLiteral("红号过滤"));
+    QCOMPARE(w.pc_zh->tabText(w.pc_zh->indexOf(w.ts_blue)), QStringLiteral("蓝号过滤"));
+    QVERIFY(w.pc_zh->isTabVisible(w.pc_zh->indexOf(w.ts_blue)));
 }
 
 void CombinationWindowTest::longRangesUseTheCheckList() {

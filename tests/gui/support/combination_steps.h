@@ -20,6 +20,7 @@
 #include "engine/filter/result_list.h"
 #include "gui/filter/batch_filter_dialog.h"
 #include "gui/filter/check_mode_dialog.h"
+#include "gui/filter/choice_criteria_box.h"
 #include "gui/filter/combination_editor.h"
 #include "gui/filter/combination_window.h"
 #include "gui/filter/group_dialogs.h"
