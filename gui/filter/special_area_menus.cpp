@@ -1,12 +1,14 @@
 // The special side's menus: the predict area, the back-area and paired result files and edits,
 // and the special pages' condition files.
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <algorithm>
 
 #include "engine/data/lottery_type.h"
 #include "engine/filter/condition_file.h"
 #include "engine/filter/pairing.h"
+#include "engine/filter/prize_check.h"
 #include "engine/filter/result_files.h"
 #include "engine/filter/result_list.h"
 #include "engine/filter/special_filter.h"
@@ -164,6 +166,7 @@ void SpecialAreaPage::load_paired_results() {
     if (file.isEmpty()) return;
     const LoadOutcome r = read_paired_results(file.toStdString(), ctx_.ws.cur, paired_);
     if (!r.message.empty()) ctx_.prompter.message(text_of(r.message));
+    if (r.ok) forget_paired_prize();
     show_paired();
 }
 
@@ -214,6 +217,7 @@ void SpecialAreaPage::edit_paired_result(bool modify) {
         paired_.items.push_back(e);
     else
         ctx_.prompter.message(text_of(kPairingLimitMessage));
+    forget_paired_prize();
     show_paired();
 }
 
@@ -224,6 +228,8 @@ void SpecialAreaPage::delete_paired_result() {
         return;
     }
     paired_.items.erase(paired_.items.begin() + (i - 1));
+    // The other entries keep their levels; the counts follow.
+    if (paired_checked_) m_reward->setPlainText(text_of(paired_prize_memo(paired_)));
     show_paired();
 }
 

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "engine/filter/filter_run.h"
 #include "engine/filter/pairing.h"
+#include "engine/filter/prize_check.h"
 #include "engine/filter/result_list.h"
 #include "engine/filter/special_filter.h"
 #include "gui/filter/result_grid.h"
@@ -151,8 +153,10 @@ void SpecialAreaPage::build_pairing(QWidget* page) {
     me_zh_jxzh->setMaximumWidth(60);
     b_zh_jxhm = new QPushButton(QStringLiteral("机选组号"));
     b_sqgl_result = new QPushButton(QStringLiteral("结果处理"));
+    Button14 = new QPushButton(QStringLiteral("对奖"));
+    b_zh_print = new QPushButton(QStringLiteral("打印"));
     for (QWidget* w : std::initializer_list<QWidget*>{cb_sqzh_style, b_kszh, me_zh_jxzh, b_zh_jxhm,
-                                                      b_sqgl_result})
+                                                      b_sqgl_result, Button14, b_zh_print})
         row->addWidget(w);
     row->addStretch();
     pl->addLayout(row);
@@ -161,6 +165,11 @@ void SpecialAreaPage::build_pairing(QWidget* page) {
     pl->addWidget(sg_sqzh, 1);
     l_sqzh_zs = new QLabel;
     pl->addWidget(l_sqzh_zs);
+    m_reward = new QPlainTextEdit;
+    m_reward->setObjectName(QStringLiteral("m_reward"));
+    m_reward->setReadOnly(true);
+    m_reward->setMaximumHeight(m_reward->fontMetrics().lineSpacing() * 3 + 12);
+    pl->addWidget(m_reward);
 
     pm_sqgl = new QMenu(page);
     pm_sqgl->addAction(QStringLiteral("加到预测区"), this, &SpecialAreaPage::add_paired_to_predict);
@@ -175,6 +184,8 @@ void SpecialAreaPage::build_pairing(QWidget* page) {
     connect(b_sqgl_result, &QPushButton::clicked, this, [this] { pm_sqgl->popup(QCursor::pos()); });
     connect(b_kszh, &QPushButton::clicked, this, &SpecialAreaPage::pair);
     connect(b_zh_jxhm, &QPushButton::clicked, this, &SpecialAreaPage::random_pairs_clicked);
+    connect(Button14, &QPushButton::clicked, this, &SpecialAreaPage::check_paired_prize_clicked);
+    connect(b_zh_print, &QPushButton::clicked, this, &SpecialAreaPage::b_zh_printClick);
 }
 
 void SpecialAreaPage::refresh_type() {
@@ -229,6 +240,7 @@ void SpecialAreaPage::show_paired() {
             row << two_digit(n);
         for (int s = 0; s < e.special_count; ++s)
             row << two_digit(e.special[static_cast<std::size_t>(s)]);
+        if (paired_checked_) row << text_of(paired_level_text(e.level));
         rows.push_back(row);
     }
     fill_result_grid(sg_sqzh, header, rows);
@@ -306,6 +318,7 @@ void SpecialAreaPage::pair() {
         return;
     }
     paired_ = std::move(next);
+    forget_paired_prize();
     show_paired();
     Q_EMIT status_changed(text_of(r.message));
 }
@@ -320,6 +333,7 @@ void SpecialAreaPage::random_pairs_clicked() {
         return;
     }
     paired_ = std::move(next);
+    forget_paired_prize();
     show_paired();
     Q_EMIT status_changed(text_of(r.message));
 }

@@ -20,6 +20,7 @@ class QTableWidget;
 namespace duzuvad::gui {
 
 class SpecialConditionPanel;
+class Tf_checkreward;
 class Tf_xgzh;
 
 // The special-number side of the combination window: the blue and back-area pages with their
@@ -39,6 +40,7 @@ public:
 
     // Called with the editor before it opens (tests fill it in here).
     std::function<void(Tf_xgzh&)> editor_hook;
+    std::function<void(Tf_checkreward&)> reward_hook;
 
     // Page "蓝号过滤".
     SpecialConditionPanel* blue_panel;
@@ -64,8 +66,11 @@ public:
     QLineEdit* me_zh_jxzh;
     QPushButton* b_zh_jxhm;
     QPushButton* b_sqgl_result;
+    QPushButton* Button14;  // "对奖"
+    QPushButton* b_zh_print;
     QTableWidget* sg_sqzh;
     QLabel* l_sqzh_zs;
+    QPlainTextEdit* m_reward;
     QMenu* pm_sqgl;
 
 Q_SIGNALS:
@@ -94,6 +99,9 @@ public Q_SLOTS:
     void load_paired_results();
     void edit_paired_result(bool modify);
     void delete_paired_result();
+    // "对奖" and "打印" of the paired page.
+    void check_paired_prize_clicked();
+    void b_zh_printClick();
     // Condition files of the special pages ("*.lzh", "*.fzh").
     void save_special_conditions_file(bool blue);
     void load_special_conditions_file(bool blue);
@@ -105,6 +113,8 @@ private:
     void show_blue();
     void show_back();
     void show_paired();
+    // The paired entries changed: their prize levels no longer hold.
+    void forget_paired_prize();
     int selected_row(const QTableWidget* grid, int count) const;
     QString open_results(const QString& title);
     QString save_results_name(const QString& title);
@@ -115,6 +125,7 @@ private:
     SpecialConditions back_conditions_{SpecialPage::back};
     SpecialResults special_;
     PairedResults paired_;
+    bool paired_checked_ = false;  // the levels of the last "对奖" are shown
 };
 
 }  // namespace duzuvad::gui

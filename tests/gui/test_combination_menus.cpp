@@ -1,5 +1,6 @@
 // The combination window's menus and lists: condition files and the restore ring, the result menu,
 // the list conditions, the special area and pairing, batch filtering and the condition check.
+#include "gui/filter/reward_dialog.h"
 #include "tests/gui/support/combination_steps.h"
 
 using namespace duzuvad;
@@ -13,6 +14,7 @@ private Q_SLOTS:
     void resultMenuEditsSavesAndChecksPrizes();
     void listConditionsThroughTheirDialogs();
     void backAreaResultsPairWithTheMainResults();
+    void pairedPageChecksPrizesAndPrints();
     void batchFilterRunsTheListedFiles();
     void resultsMapBackToRealNumbers();
     void conditionCheckReportsOnAPastDraw();
@@ -206,10 +208,15 @@ void CombinationMenusTest::listConditionsThroughTheirDialogs() {
     ListConditionPage& custom = *w.page_selfzb;
     custom.b_add->click();
     QCOMPARE(custom.list->count(), 0);
+    // A faulty formula says so and opens nothing; a sound one opens around its newest value.
+    custom.e_formula->setText(QStringLiteral("z_hz/0"));
+    custom.b_values->click();
+    QCOMPARE(f.prompter.messages().last(), QStringLiteral("公式有误:除数不能为0"));
     custom.e_formula->setText(QStringLiteral("  z_hz  "));
     QTimer::singleShot(0, [] {
         auto* d = qobject_cast<Tf_getchoiceextend_plus*>(QApplication::activeModalWidget());
         QVERIFY(d);
+        QCOMPARE(d->criteria_box->l_current->text(), QStringLiteral("当前值：87"));
         d->set_checked(90, true);
         d->set_checked(100, true);
         d->accept();
@@ -226,6 +233,7 @@ void CombinationMenusTest::listConditionsThroughTheirDialogs() {
         auto* d = qobject_cast<Tf_getchoiceextend_plus*>(QApplication::activeModalWidget());
         QVERIFY(d);
         QVERIFY(d->clb_values->item(2)->isHidden());
+        QCOMPARE(d->criteria_box->l_current->text(), QStringLiteral("当前值：3"));
         d->set_checked(4, true);
         d->accept();
     });
@@ -282,6 +290,77 @@ void CombinationMenusTest::backAreaResultsPairWithTheMainResults() {
     s.me_zh_jxzh->setText(QStringLiteral("7"));
     s.b_zh_jxhm->click();
     QCOMPARE(s.paired_results().count(), 7);
+}
+
+// The newest draw is 02 09 16 27 33 + 04 06.
+void CombinationMenusTest::pairedPageChecksPrizesAndPrints() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    SpecialAreaPage& s = *w.special_area;
+    for (const auto& [main, special] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("01-02-03-05-09"), QStringLiteral("01-03")},     // 2 + 0
+             {QStringLiteral("01-03-05-07-08"), QStringLiteral("04-06")},     // 0 + 2
+             {QStringLiteral("02-09-16-27-33"), QStringLiteral("01-03")},     // 5 + 0
+             {QStringLiteral("02-09-16-27-33"), QStringLiteral("06-04")}}) {  // 5 + 2
+        s.editor_hook = [main, special](Tf_xgzh& editor) {
+            editor.e_zh->setText(main);
+            editor.e_spec->setText(special);
+            QTimer::singleShot(0, &editor, &QDialog::accept);
+        };
+        s.edit_paired_result(false);
+    }
+    QCOMPARE(s.paired_results().count(), 4);
+
+    // The dialog starts on the newest draw; a typed stored issue brings its numbers.
+    s.reward_hook = [](Tf_checkreward& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("对奖"));
+        QCOMPARE(d.issue(), QStringLiteral("2009003"));
+        QCOMPARE(d.main_numbers(), QStringLiteral("02-09-16-27-33"));
+        QCOMPARE(d.special_numbers(), QStringLiteral("04-06"));
+        d.e_qs->setText(QStringLiteral("2009001"));
+        QCOMPARE(d.main_numbers(), QStringLiteral("01-05-12-23-35"));
+        QCOMPARE(d.special_numbers(), QStringLiteral("02-11"));
+        d.e_qs->setText(QStringLiteral("2009003"));
+        QTimer::singleShot(0, &d, &QDialog::accept);
+    };
+    s.Button14->click();
+    QStringList levels;
+    for (int r = 1; r <= 4; ++r)
+        levels << s.sg_sqzh->item(r, 1)->text() + s.sg_sqzh->item(r, 6)->text() +
+                      s.sg_sqzh->item(r, 8)->text();
+    QCOMPARE(levels, (QStringList{QStringLiteral("0204一等奖"), QStringLiteral("0201三等奖"),
+                                  QStringLiteral("0104八等奖"), QStringLiteral("0101未中奖")}));
+    QCOMPARE(s.m_reward->toPlainText(),
+             QStringLiteral("一等奖:1个;二等奖:0个;三等奖:1个;四等奖:0个;五等奖:0个;六等奖:0个;"
+                            "七等奖:0个;八等奖:1个;未中奖:1个"));
+
+    // Malformed numbers are refused and change nothing.
+    s.reward_hook = [](Tf_checkreward& d) {
+        d.e_zh->setText(QStringLiteral("02-09-16-27-99"));
+        QTimer::singleShot(0, &d, &QDialog::accept);
+    };
+    s.Button14->click();
+    QVERIFY(!f.prompter.messages().isEmpty());
+    QCOMPARE(s.sg_sqzh->item(1, 8)->text(), QStringLiteral("一等奖"));
+    // A new entry clears the levels.
+    s.edit_paired_result(false);
+    QCOMPARE(s.m_reward->toPlainText(), QString());
+    QVERIFY(!s.sg_sqzh->item(1, 8) || s.sg_sqzh->item(1, 8)->text().isEmpty());
+
+    // "打印": no header line, the label cut to 12 bytes, then every number.
+    s.b_zh_print->click();
+    QCOMPARE(f.shell.opened.size(), 1);
+    const QString file = f.shell.opened.value(0).mid(QStringLiteral("document:").size());
+    const QStringList lines =
+        QString::fromStdString(
+            gbk_to_utf8(read_file_bytes(file.toStdString()).value_or(std::string())))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0],
+             QStringLiteral("第1条") + QString(7, QLatin1Char(' ')) +
+                 QStringLiteral("      02      09      16      27      33      04      06"));
 }
 
 void CombinationMenusTest::batchFilterRunsTheListedFiles() {
