@@ -267,6 +267,14 @@ void CombinationSpecialTest::screenshots() {
             if (b->isVisible() && b->text() != QStringLiteral("...")) fits(b, b->text());
         for (const QCheckBox* c : page->findChildren<QCheckBox*>())
             if (c->isVisible()) fits(c, c->text());
+        if (blue) continue;
+        // The paired page with its prize check and print buttons.
+        w.pc_zh->setCurrentWidget(w.ts_sqpp);
+        QApplication::processEvents();
+        QVERIFY(
+            w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/combination_paired_page.png")));
+        for (const QPushButton* b : w.ts_sqpp->findChildren<QPushButton*>())
+            if (b->isVisible()) fits(b, b->text());
     }
 }
 
