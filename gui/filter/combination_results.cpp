@@ -41,6 +41,11 @@ void Tf_zh::build_result_menu() {
     pm_result->addAction(QStringLiteral("恢复到原始投注结果"), this, &Tf_zh::n_returntoysjgClick);
     pm_result->addAction(QStringLiteral("对奖"), this, &Tf_zh::check_prize);
     connect(b_result, &QPushButton::clicked, this, [this] { pm_result->popup(QCursor::pos()); });
+    // The grid's own menu: a right click selects the row under the mouse and offers the same items.
+    sg_zqresult->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sg_zqresult, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        pm_result->popup(sg_zqresult->viewport()->mapToGlobal(at));
+    });
 }
 
 int Tf_zh::selected_result() const {

@@ -371,12 +371,16 @@ void Tf_zh::b_contfilterClick() {
         run_continue_filter(ctx_.ws, conditions_, fresh, run_settings(progress));
     progress.hide();
     finish_run(outcome, std::move(fresh), true);
+    // The list's own count line follows the run's timing line here.
+    if (outcome.status == RunOutcome::Status::done)
+        set_status(text_of(main_result_status(store_.count())));
 }
 
 // A stopped or refused run leaves the shown results as they were.
 void Tf_zh::finish_run(const RunOutcome& outcome, ResultStore fresh, bool ring) {
     if (outcome.status == RunOutcome::Status::refused) {
-        ctx_.prompter.message(text_of(outcome.message));
+        // A run the user called off (the wide rotation's "取消") has nothing to say.
+        if (!outcome.message.empty()) ctx_.prompter.message(text_of(outcome.message));
         set_status(text_of(main_result_status(store_.count())));
         return;
     }
@@ -408,6 +412,8 @@ void Tf_zh::show_page(int page) {
     l_zhgl_tzresult->setText(text_of(result_total_label(count)));
     l_zh_pageinfo->setText(text_of(result_page_label(page, result_page_count(count))));
     set_status(text_of(main_result_status(count)));
+    // Filtering again needs results to filter: a run or a load brings them.
+    b_contfilter->setEnabled(count > 0);
 }
 
 ResultStore Tf_zh::copy_of_results() const {

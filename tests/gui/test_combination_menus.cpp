@@ -1,6 +1,8 @@
 // The combination window's menus and lists: condition files and the restore ring, the result menu,
 // the list conditions, the special area and pairing, batch filtering and the condition check.
+#include "engine/filter/restore_files.h"
 #include "gui/filter/reward_dialog.h"
+#include "gui/main/main_window.h"
 #include "tests/gui/support/combination_steps.h"
 
 using namespace duzuvad;
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void batchFilterRunsTheListedFiles();
     void resultsMapBackToRealNumbers();
     void conditionCheckReportsOnAPastDraw();
+    void closingTheProgramKeepsTheConditions();
 };
 
 void CombinationMenusTest::saveLoadAndRestoreConditions() {
@@ -469,6 +472,35 @@ void CombinationMenusTest::resultsMapBackToRealNumbers() {
     w.b_filter->click();
     w.n_returntoysjgClick();
     QCOMPARE(result_line(w, 6), QStringLiteral("31 32 33 34 35"));
+}
+
+// Closing the program writes the window's conditions as they stand, a switch ticked after the last
+// run included, to "exitset.zh" and takes the runs' restore files away; the next start reads them
+// back with "载入上次退出前的过滤条件".
+void CombinationMenusTest::closingTheProgramKeepsTheConditions() {
+    AppFixture f;
+    f.write_types(AppFixture::shipped_types());
+    f.write_history(0, {AppFixture::draw(2009001, {1, 5, 12, 23, 35, 2, 11}),
+                        AppFixture::draw(2009002, {3, 8, 15, 22, 30, 1, 12})});
+    {
+        Tf_main w(f.ctx);
+        w.show();
+        Tf_zh& zh = *w.f_zh;
+        choose_candidates(zh, {1, 2, 3, 4, 5, 6, 7, 8});
+        zh.b_filter->click();
+        QVERIFY(std::filesystem::exists(restore_file_path(f.dir(), 0)));
+        zh.cb_notequaldist->click();
+        f.prompter.answers = {Prompter::Answer::yes};
+        w.n_exit->trigger();
+        QVERIFY(!w.isVisible());
+    }
+    QVERIFY(!std::filesystem::exists(restore_file_path(f.dir(), 0)));
+    Tf_zh next(f.ctx);
+    QVERIFY(!next.cb_notequaldist->isChecked());
+    next.load_exit_conditions_file();
+    QVERIFY(next.cb_notequaldist->isChecked());
+    QCOMPARE(next.m_zqkxhm->text(), QStringLiteral("01  02  03  04  05  06  07  08"));
+    QVERIFY(!f.prompter.showed(QString::fromUtf8(kNoExitConditionsMessage)));
 }
 
 QTEST_MAIN(CombinationMenusTest)

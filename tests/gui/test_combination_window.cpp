@@ -23,6 +23,8 @@ private Q_SLOTS:
     void refusalsLeaveTheResults_data();
     void refusalsLeaveTheResults();
     void continueFilterKeepsTheBankersResults();
+    void gridMenuAndColours();
+    void cancelledRotationSaysNothing();
     void filterIssueSetsTheLaterDrawsAside();
     void longRangesUseTheCheckList();
     void cellDialogChoosesByCriteria();
@@ -254,6 +256,8 @@ void CombinationWindowTest::continueFilterKeepsTheBankersResults() {
     w.b_filter->click();
     w.b_contfilter->click();  // unchanged conditions keep every result
     QCOMPARE(w.results().count(), 21);
+    // The timing line gives way to the list's own count line.
+    QCOMPARE(w.status_text(), QStringLiteral("超强组号  已得到符合条件的主号组有21个"));
     choose_bankers(w, {7});
     w.b_contfilter->click();
     QCOMPARE(w.results().count(), 15);
@@ -264,6 +268,91 @@ void CombinationWindowTest::continueFilterKeepsTheBankersResults() {
     choose_bankers(w, {1, 2, 3, 4, 5, 6});
     QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("选择主号胆码不能大于6个")});
     QCOMPARE(w.m_zqdm->text(), QString());
+}
+
+// A right click on a row selects it and opens the result menu; the grid paints the header row,
+// the first column and the number cells in their own colours.
+void CombinationWindowTest::gridMenuAndColours() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.resize(1024, 680);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(!w.b_contfilter->isEnabled());  // nothing to filter again yet
+    choose_candidates(w, {1, 2, 3, 4, 5, 6, 7});
+    w.b_filter->click();
+    QVERIFY(w.b_contfilter->isEnabled());
+
+    QTableView* grid = w.sg_zqresult;
+    QWidget* area = grid->viewport();
+    const QRect row2 = grid->visualRect(grid->model()->index(2, 1));
+    QTest::mouseClick(area, Qt::RightButton, {}, row2.center());
+    QContextMenuEvent menu_event(QContextMenuEvent::Mouse, row2.center(),
+                                 area->mapToGlobal(row2.center()));
+    QApplication::sendEvent(area, &menu_event);
+    QTRY_VERIFY(w.pm_result->isVisible());
+    const QList<QAction*> items = w.pm_result->actions();
+    const auto remove = std::find_if(items.begin(), items.end(), [](QAction* a) {
+        return a->text() == QStringLiteral("删除组号");
+    });
+    QVERIFY(remove != items.end());
+    w.pm_result->close();
+    (*remove)->trigger();
+    QCOMPARE(w.results().count(), 20);
+    QCOMPARE(result_line(w, 1), QStringLiteral("03 04 05 06 07"));
+    QCOMPARE(result_line(w, 2), QStringLiteral("01 04 05 06 07"));
+
+    // Colours, with no row selected.
+    grid->clearSelection();
+    grid->setCurrentIndex({});
+    const QImage image = area->grab().toImage();
+    const auto corner = [&](int row, int col) {
+        return image.pixelColor(grid->visualRect(grid->model()->index(row, col)).topLeft() +
+                                QPoint(2, 2));
+    };
+    QCOMPARE(corner(0, 0), QColor(255, 203, 179));
+    QCOMPARE(corner(0, 3), QColor(255, 203, 179));
+    QCOMPARE(corner(3, 0), QColor(251, 232, 210));
+    QCOMPARE(corner(3, 2), QColor(206, 255, 255));
+    // The row label is written in blue, the numbers in black.
+    const auto has_ink = [&](int row, int col, auto is_ink) {
+        const QRect r = grid->visualRect(grid->model()->index(row, col));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (is_ink(image.pixelColor(x, y))) return true;
+        return false;
+    };
+    const auto blue = [](const QColor& c) {
+        return c.blue() > 150 && c.red() < 120 && c.green() < 120;
+    };
+    const auto dark = [](const QColor& c) { return c.lightness() < 80; };
+    QVERIFY(has_ink(3, 0, blue));
+    QVERIFY(!has_ink(3, 2, blue));
+    QVERIFY(has_ink(3, 2, dark));
+    QVERIFY(has_ink(0, 1, dark));
+}
+
+// Calling off a wide rotation is the user's own choice: no message, the results stay.
+void CombinationWindowTest::cancelledRotationSaysNothing() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    choose_candidates(w, {1, 2, 3, 4, 5, 6});
+    w.b_filter->click();
+    QCOMPARE(w.results().count(), 6);
+    answer_choice([](Tf_getchoiceextend& d) { d.select_all(); });
+    w.b_zqkxhm->click();
+    w.rb_xzjz->click();
+    f.prompter.answers = {Prompter::Answer::cancel};
+    w.b_filter->click();
+    QCOMPARE(f.prompter.shown.size(), 1);
+    QCOMPARE(f.prompter.shown[0].kind, QStringLiteral("ask"));
+    QCOMPARE(f.prompter.shown[0].title, QStringLiteral("提示"));
+    QVERIFY(f.prompter.shown[0].text.startsWith(QStringLiteral("旋转矩阵用到的可选红码范围太宽")));
+    QCOMPARE(w.results().count(), 6);
+    QCOMPARE(w.status_text(), QStringLiteral("超强组号  已得到符合条件的主号组有6个"));
 }
 
 void CombinationWindowTest::filterIssueSetsTheLaterDrawsAside() {
