@@ -179,6 +179,15 @@ void CombinationWindowTest::fullRunPagesByTenThousand() {
     QCOMPARE(cell(w, 1, 0), QStringLiteral("第310001条"));
     w.b_zh_firstpage->click();
     QCOMPARE(w.l_zh_pageinfo->text(), QStringLiteral("第1页/ 33页"));
+
+    // Row 5 of page 2 is result 10005; deleting it keeps the page.
+    w.b_zh_nextpage->click();
+    const QString next = result_line(w, 10006);
+    w.sg_zqresult->setCurrentIndex(w.sg_zqresult->model()->index(5, 1));
+    w.delete_result();
+    QCOMPARE(w.results().count(), 324631);
+    QCOMPARE(result_line(w, 10005), next);
+    QCOMPARE(w.l_zh_pageinfo->text(), QStringLiteral("第2页/ 33页"));
 }
 
 void CombinationWindowTest::stoppedRunKeepsThePreviousResults() {
