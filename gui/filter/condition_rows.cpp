@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "engine/filter/choice_criteria.h"
 #include "gui/filter/value_choice_dialog.h"
@@ -110,6 +111,13 @@ ConditionRows::ConditionRows(FilterConditions& conditions, QWidget* parent)
         if (kept.choose)
             connect(kept.choose, &QPushButton::clicked, this,
                     [this, &kept] { choose_clicked(kept); });
+        // Typed bounds go to the model at once: a later redraw of the rows (a checked box, a
+        // number choice) must not wipe what was typed.
+        for (QLineEdit* e : {kept.from, kept.to})
+            if (e)
+                connect(e, &QLineEdit::textChanged, this, [this, &kept] {
+                    conditions_.set_bounds(kept.slot->slot, bound_of(kept.from), bound_of(kept.to));
+                });
         ++at;
     }
     grid->setRowStretch(at / kColumns + 1, 1);
@@ -143,8 +151,12 @@ void ConditionRows::show_row(Row& row) {
         row.values->setText(QString::fromStdString(conditions_.values_text(row.slot->slot)));
         row.choose->setEnabled(c.enabled);
     } else {
-        row.from->setText(c.from ? QString::number(*c.from) : QString());
-        row.to->setText(c.to ? QString::number(*c.to) : QString());
+        const std::optional<int> from = c.from;
+        const std::optional<int> to = c.to;
+        const QSignalBlocker keep_from(row.from);
+        const QSignalBlocker keep_to(row.to);
+        row.from->setText(from ? QString::number(*from) : QString());
+        row.to->setText(to ? QString::number(*to) : QString());
     }
 }
 

@@ -19,6 +19,7 @@ GroupDialog::GroupDialog(Prompter& prompter, int first, int last, int columns, i
     : QDialog(parent), prompter_(prompter), first_(first), max_count_(max_count) {
     layout_ = new QVBoxLayout(this);
     clb_group = new QListWidget;
+    clb_group->setObjectName(first == 0 ? QStringLiteral("cb1") : QStringLiteral("clb_selfcond"));
     clb_group->setViewMode(QListView::IconMode);
     clb_group->setFlow(QListView::LeftToRight);
     clb_group->setWrapping(true);
@@ -35,9 +36,12 @@ GroupDialog::GroupDialog(Prompter& prompter, int first, int last, int columns, i
     counts->addWidget(new QLabel(QStringLiteral("出现个数选择")));
     e_choosegs = new QLineEdit;
     e_choosegs->setReadOnly(true);
+    e_choosegs->setObjectName(QStringLiteral("e_choosegs"));
     b_choosegs = new QPushButton(QStringLiteral("..."));
+    b_choosegs->setObjectName(QStringLiteral("b_choosegs"));
     b_choosegs->setFixedWidth(26);
     cb_rc = new QCheckBox(QStringLiteral("容错"));
+    cb_rc->setObjectName(QStringLiteral("cb_rc"));
     counts->addWidget(e_choosegs, 1);
     counts->addWidget(b_choosegs);
     counts->addWidget(cb_rc);

@@ -75,6 +75,7 @@ void ListConditionPage::build(const QString& stem, const QString& caption,
         e_values->setObjectName(values_name);
         b_fzsr = new QPushButton(QStringLiteral("辅助输入"));
         b_values = new QPushButton(QStringLiteral("取值"));
+        b_values->setObjectName(QStringLiteral("b_") + stem);
         cb_rc = new QCheckBox(QStringLiteral("容错"));
         cb_rc->setObjectName(rc_name);
         row->addWidget(new QLabel(QStringLiteral("公式")), 0, 0);
@@ -105,6 +106,22 @@ void ListConditionPage::build(const QString& stem, const QString& caption,
     b_modify = new QPushButton(QStringLiteral("修改"));
     for (QPushButton* b : {b_add, b_delete, b_modify})
         buttons->addWidget(b);
+    if (kind_ == Kind::custom) {
+        b_add->setObjectName(QStringLiteral("b_add") + stem);
+        b_delete->setObjectName(QStringLiteral("b_") + stem + QStringLiteral("_delete"));
+        b_modify->setObjectName(QStringLiteral("b_") + stem + QStringLiteral("_modify"));
+    } else if (kind_ == Kind::self_set) {
+        b_add->setObjectName(QStringLiteral("b_addanyzh"));
+        b_delete->setObjectName(QStringLiteral("b_selfcondsub"));
+        b_modify->setObjectName(QStringLiteral("b_selfcond_modify"));
+        cb_default_rc = new QCheckBox(QStringLiteral("容错"));
+        cb_default_rc->setObjectName(QStringLiteral("cb_selfcondrc"));
+        buttons->addWidget(cb_default_rc);
+    } else {
+        b_add->setObjectName(QStringLiteral("b_addws"));
+        b_delete->setObjectName(QStringLiteral("b_wssub"));
+        b_modify->setObjectName(QStringLiteral("b_ws_modify"));
+    }
     buttons->addStretch();
     l->addLayout(buttons);
     b_add->setToolTip(QString::fromStdString(hint));
@@ -120,6 +137,16 @@ void ListConditionPage::build(const QString& stem, const QString& caption,
 
 int ListConditionPage::selected() const {
     return list->currentRow() + 1;
+}
+
+bool ListConditionPage::full() {
+    const bool self_set = kind_ == Kind::self_set;
+    const std::size_t size =
+        self_set ? conditions_->self_sets().size() : conditions_->tails().size();
+    if (size < static_cast<std::size_t>(self_set ? kMaxSelfEntries : kMaxTailEntries)) return false;
+    prompter_.message(
+        QString::fromStdString(self_set ? self_set_capacity_hint() : tail_capacity_hint()));
+    return true;
 }
 
 void ListConditionPage::report(const EditOutcome& outcome) {
@@ -173,8 +200,10 @@ void ListConditionPage::add() {
         report(r);
         return;
     }
+    if (full()) return;
     if (kind_ == Kind::self_set) {
         Tf_selfcond dialog(prompter_, top_, count_, this);
+        dialog.cb_rc->setChecked(cb_default_rc->isChecked());
         if (dialog.exec() != QDialog::Accepted) return;
         report(conditions_->add_self_set(dialog.group(), dialog.counts(), dialog.tolerant()));
         return;

@@ -44,6 +44,8 @@ public:
     QPushButton* b_values = nullptr;
     QPushButton* b_fzsr = nullptr;  // "辅助输入"
     QCheckBox* cb_rc = nullptr;
+    // Self-set conditions only: the "容错" the dialog of "增加" starts with (cb_selfcondrc).
+    QCheckBox* cb_default_rc = nullptr;
 
 private:
     void build(const QString& stem, const QString& caption, const QString& formula_name,
@@ -52,6 +54,8 @@ private:
     void remove();
     void modify();
     int selected() const;
+    // A full list says so before its dialog asks for a new entry.
+    bool full();
     void report(const EditOutcome& outcome);
     // The list dialog over 0..1000 around the formula's value at the newest draw; nothing when
     // it was cancelled or the formula is faulty (its message was shown).
