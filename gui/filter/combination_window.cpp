@@ -454,6 +454,18 @@ void Tf_zh::set_area_captions(const QString& main_area, const QString& special_a
     pc_zh->setTabText(pc_zh->indexOf(ts_fq), special_area);
 }
 
+// Draws can arrive while the window is hidden (the start-up update, the database window): every
+// show fits the pages to the type and refills the issue list, keeping a chosen issue that is
+// still there.
+void Tf_zh::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    const QString chosen = cb_glqh->currentText();
+    show_special_pages(special_pages_for(ctx_.ws.cur.cur_fhgs, ctx_.ws.cur.spec_label));
+    refresh_lists();
+    const int at = cb_glqh->findText(chosen);
+    if (at >= 0) cb_glqh->setCurrentIndex(at);
+}
+
 void Tf_zh::refresh_lists() {
     cb_glqh->clear();
     const t_s_dm& s = ctx_.ws.s_dm;

@@ -114,6 +114,9 @@ public:
 Q_SIGNALS:
     void status_changed(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 public Q_SLOTS:
     void b_filterClick();
     void b_contfilterClick();

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void refusalsLeaveTheResults();
     void continueFilterKeepsTheBankersResults();
     void gridMenuAndColours();
+    void showingRefillsTheIssueList();
     void cancelledRotationSaysNothing();
     void filterIssueSetsTheLaterDrawsAside();
     void longRangesUseTheCheckList();
@@ -340,6 +341,24 @@ void CombinationWindowTest::gridMenuAndColours() {
     QVERIFY(!has_ink(3, 2, blue));
     QVERIFY(has_ink(3, 2, dark));
     QVERIFY(has_ink(0, 1, dark));
+}
+
+// A draw stored while the window was hidden joins "过滤期号" at the next show; the chosen
+// issue stays chosen.
+void CombinationWindowTest::showingRefillsTheIssueList() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    w.cb_glqh->setCurrentText(QStringLiteral("2009002"));
+    w.hide();
+    f.ws.s_dm.append();
+    f.ws.s_dm.set_field(0, 2009004);
+    w.show();
+    QCOMPARE(w.cb_glqh->count(), 5);
+    QCOMPARE(w.cb_glqh->itemText(3), QStringLiteral("2009004"));
+    QCOMPARE(w.cb_glqh->itemText(4), QStringLiteral("未开奖期"));
+    QCOMPARE(w.cb_glqh->currentText(), QStringLiteral("2009002"));
 }
 
 // Calling off a wide rotation is the user's own choice: no message, the results stay.
