@@ -34,7 +34,9 @@ std::string refusal(Workspace& ws, const FilterConditions& c, bool uses_conditio
 void finish(Workspace& ws, const FilterConditions& c, const RunSettings& settings,
             RunOutcome& outcome, std::int64_t started_ms) {
     outcome.elapsed_ms = now_ms() - started_ms;
-    if (settings.ring) settings.ring->save_run(ws.app_dir, c, {1, ws.cur.cur_zh_to});
+    // A stopped run keeps the previous results, so it must not become a step to restore.
+    if (settings.ring && outcome.status == RunOutcome::Status::done)
+        settings.ring->save_run(ws.app_dir, c, {1, ws.cur.cur_zh_to});
 }
 
 }  // namespace run_detail

@@ -120,8 +120,10 @@ void Tf_zh::batch_filter() {
     progress.show();
     QApplication::processEvents();
     ResultStore fresh = copy_of_results();
-    const BatchOutcome outcome =
-        run_batch_filter(ctx_.ws, files, conditions_, fresh, run_settings(progress));
+    // Each file's finished run is a step of the restore ring, like a single run.
+    RunSettings settings = run_settings(progress);
+    settings.ring = &ring_;
+    const BatchOutcome outcome = run_batch_filter(ctx_.ws, files, conditions_, fresh, settings);
     progress.hide();
     show_conditions();
     // A refused or stopped file says so through the run's own handling.

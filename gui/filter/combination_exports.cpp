@@ -1,5 +1,8 @@
 // Conditions handed over by the analysis windows: a self-set group or a custom indicator.
 #include "gui/filter/combination_window.h"
+
+#include <QLineEdit>
+
 #include "gui/filter/formula_value.h"
 #include "gui/filter/group_dialogs.h"
 #include "gui/filter/list_condition_page.h"
@@ -44,6 +47,8 @@ bool Tf_zh::addforselfzb(const QString& formula, int from, int to) {
         return false;
     }
     conditions_.custom_enabled = true;
+    page_selfzb->e_formula->clear();
+    page_selfzb->e_values->clear();
     show_conditions();
     ctx_.prompter.message(QStringLiteral("过滤条件设置结果是：") +
                           QString::fromStdString(conditions_.custom.entries().back().line) +

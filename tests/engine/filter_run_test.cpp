@@ -241,6 +241,11 @@ TEST_F(FilterRun, EveryRunSavesItsConditionsIntoTheRing) {
     run_continue_filter(ws, c, store, s);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "hfset1.zh"));
     EXPECT_EQ(ring.steps(), 1);
+    // A stopped run leaves the previous results, so it is no step to go back to.
+    s.progress = [](std::int64_t, std::int64_t) { return false; };
+    EXPECT_EQ(run_plain_filter(ws, c, store, s).status, RunOutcome::Status::stopped);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "hfset2.zh"));
+    EXPECT_EQ(ring.steps(), 1);
 }
 
 TEST_F(FilterRun, BatchFilterRunsTheFilesInTurn) {

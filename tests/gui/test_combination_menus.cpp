@@ -246,6 +246,8 @@ void CombinationMenusTest::listConditionsThroughTheirDialogs() {
     QVERIFY(w.conditions().custom.entries()[1].tolerant);
     QVERIFY(custom.group->isChecked());
     QVERIFY(f.prompter.messages().last().startsWith(QStringLiteral("过滤条件设置结果是：z_jsgs")));
+    QCOMPARE(custom.e_formula->text(), QString());
+    QCOMPARE(custom.e_values->text(), QString());
     QVERIFY(!w.addforselfzb(QStringLiteral("  "), 0, 5));
     answer_group<Tf_selfcond>({7, 8}, {2}, false);
     QVERIFY(w.addforselfcond());
@@ -393,6 +395,9 @@ void CombinationMenusTest::batchFilterRunsTheListedFiles() {
     QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("批量过滤完毕")});
     QCOMPARE(w.results().count(), 15);
     QCOMPARE(w.m_zqdm->text(), QStringLiteral("07"));  // the last file's conditions stay
+    // Each file's run is a step of the restore ring: one step back gives the first file's.
+    w.restore_conditions();
+    QCOMPARE(w.m_zqdm->text(), QString());
 }
 
 void CombinationMenusTest::conditionCheckReportsOnAPastDraw() {
