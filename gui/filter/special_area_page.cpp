@@ -48,6 +48,23 @@ SpecialAreaPage::SpecialAreaPage(AppContext& ctx, const ResultStore& main, QWidg
     refresh_type();
 }
 
+// "保存条件" and "载入条件" of a page's own condition file.
+void SpecialAreaPage::add_condition_file_buttons(QVBoxLayout* side, bool blue) {
+    auto* files = new QHBoxLayout;
+    auto* save = new QPushButton(QStringLiteral("保存条件"));
+    auto* load = new QPushButton(QStringLiteral("载入条件"));
+    const QString area = blue ? QStringLiteral("blue") : QStringLiteral("fqgl");
+    save->setObjectName(QStringLiteral("b_%1_savecond").arg(area));
+    load->setObjectName(QStringLiteral("b_%1_loadcond").arg(area));
+    files->addWidget(save);
+    files->addWidget(load);
+    side->addLayout(files);
+    connect(save, &QPushButton::clicked, this,
+            [this, blue] { save_special_conditions_file(blue); });
+    connect(load, &QPushButton::clicked, this,
+            [this, blue] { load_special_conditions_file(blue); });
+}
+
 void SpecialAreaPage::build_blue(QWidget* page) {
     blue_panel = new SpecialConditionPanel(ctx_, blue_conditions_);
     QVBoxLayout* side = split_page(page, blue_panel);
@@ -57,12 +74,7 @@ void SpecialAreaPage::build_blue(QWidget* page) {
     run->addWidget(b_bluefilter);
     run->addWidget(b_bluereset);
     side->addLayout(run);
-    auto* files = new QHBoxLayout;
-    auto* save = new QPushButton(QStringLiteral("保存条件"));
-    auto* load = new QPushButton(QStringLiteral("载入条件"));
-    files->addWidget(save);
-    files->addWidget(load);
-    side->addLayout(files);
+    add_condition_file_buttons(side, true);
     lb_bluefilter = new QListWidget;
     lb_bluefilter->setObjectName(QStringLiteral("lb_bluefilter"));
     lb_bluefilter->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -89,8 +101,6 @@ void SpecialAreaPage::build_blue(QWidget* page) {
     connect(b_bluereset, &QPushButton::clicked, this, &SpecialAreaPage::reset_blue);
     connect(b_spec_add, &QPushButton::clicked, this, &SpecialAreaPage::add_blue_number);
     connect(b_spec_delete, &QPushButton::clicked, this, &SpecialAreaPage::delete_blue_number);
-    connect(save, &QPushButton::clicked, this, [this] { save_special_conditions_file(true); });
-    connect(load, &QPushButton::clicked, this, [this] { load_special_conditions_file(true); });
 }
 
 void SpecialAreaPage::build_back(QWidget* page) {
@@ -104,12 +114,7 @@ void SpecialAreaPage::build_back(QWidget* page) {
     run->addWidget(b_fqgl_reset);
     run->addWidget(b_fqgl_result);
     side->addLayout(run);
-    auto* files = new QHBoxLayout;
-    auto* save = new QPushButton(QStringLiteral("保存条件"));
-    auto* load = new QPushButton(QStringLiteral("载入条件"));
-    files->addWidget(save);
-    files->addWidget(load);
-    side->addLayout(files);
+    add_condition_file_buttons(side, false);
     sg_fqresult = new_result_grid(QStringLiteral("sg_fqresult"));
     sg_fqresult->setContextMenuPolicy(Qt::CustomContextMenu);
     side->addWidget(sg_fqresult, 1);
@@ -136,8 +141,6 @@ void SpecialAreaPage::build_back(QWidget* page) {
             [this] { pm_fqgl_result->popup(QCursor::pos()); });
     connect(b_fqgl_start, &QPushButton::clicked, this, &SpecialAreaPage::run_back);
     connect(b_fqgl_reset, &QPushButton::clicked, this, &SpecialAreaPage::reset_back);
-    connect(save, &QPushButton::clicked, this, [this] { save_special_conditions_file(false); });
-    connect(load, &QPushButton::clicked, this, [this] { load_special_conditions_file(false); });
 }
 
 void SpecialAreaPage::build_pairing(QWidget* page) {

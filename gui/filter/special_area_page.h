@@ -16,6 +16,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace duzuvad::gui {
 
@@ -107,6 +108,7 @@ public Q_SLOTS:
     void load_special_conditions_file(bool blue);
 
 private:
+    void add_condition_file_buttons(QVBoxLayout* side, bool blue);
     void build_blue(QWidget* page);
     void build_back(QWidget* page);
     void build_pairing(QWidget* page);

@@ -140,11 +140,11 @@ void CombinationSpecialTest::backAreaMenuEditsAndPredictArea() {
     // Saved conditions come back after a reset.
     const QString file = QString::fromStdString((f.temp.path() / "back").string());
     f.prompter.files = {file, file + QStringLiteral(".fzh")};
-    s.save_special_conditions_file(false);
+    control<QPushButton>(page, "b_fqgl_savecond")->click();
     QVERIFY(f.prompter.shown.last().title.startsWith(QStringLiteral("保存")));
     QVERIFY(f.prompter.shown.last().text.endsWith(QStringLiteral("|*.fzh")));
     s.reset_back();
-    s.load_special_conditions_file(false);
+    control<QPushButton>(page, "b_fqgl_loadcond")->click();
     QCOMPARE(control<QLineEdit>(page, "e_f_num1")->text(), QStringLiteral("2  3  "));
     QVERIFY(control<QCheckBox>(page, "cb_f_cz")->isChecked());
     s.b_fqgl_start->click();
