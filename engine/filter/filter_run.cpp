@@ -220,13 +220,15 @@ RunOutcome run_random_pick(Workspace& ws, const FilterConditions& c, ResultStore
 
 BatchOutcome run_batch_filter(Workspace& ws, const std::vector<std::filesystem::path>& files,
                               FilterConditions& conditions, ResultStore& store,
-                              const RunSettings& settings) {
+                              const RunSettings& settings,
+                              const std::function<void(bool continued)>& before_run) {
     BatchOutcome out;
     for (const std::filesystem::path& file : files) {
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) continue;
         ConditionFileResult loaded = load_main_conditions(file, conditions, {1, ws.cur.cur_zh_to});
         if (!loaded.ok) continue;
+        if (before_run) before_run(out.files_run > 0);
         out.last = out.files_run == 0 ? run_plain_filter(ws, conditions, store, settings)
                                       : run_continue_filter(ws, conditions, store, settings);
         ++out.files_run;

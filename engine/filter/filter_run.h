@@ -81,9 +81,11 @@ struct BatchOutcome {
     RunOutcome last;
     std::string message;  // "批量过滤完毕", or why it stopped
 };
+// `before_run` hears, before each file's run, whether it continues the previous result.
 BatchOutcome run_batch_filter(Workspace& ws, const std::vector<std::filesystem::path>& files,
                               FilterConditions& conditions, ResultStore& store,
-                              const RunSettings& settings);
+                              const RunSettings& settings,
+                              const std::function<void(bool continued)>& before_run = {});
 
 // Shared by every main-area run.
 namespace run_detail {

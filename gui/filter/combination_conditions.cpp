@@ -113,8 +113,8 @@ void Tf_zh::batch_filter() {
     for (const QString& f : dialog.files())
         files.emplace_back(f.toStdString());
     take_controls();
-    QProgressDialog progress(QStringLiteral("正在过滤中，请稍候..."), QStringLiteral("停止"), 0,
-                             1000, this);
+    QProgressDialog progress(QString::fromUtf8(kFilteringMessage), QStringLiteral("停止"), 0, 1000,
+                             this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.show();
@@ -123,7 +123,11 @@ void Tf_zh::batch_filter() {
     // Each file's finished run is a step of the restore ring, like a single run.
     RunSettings settings = run_settings(progress);
     settings.ring = &ring_;
-    const BatchOutcome outcome = run_batch_filter(ctx_.ws, files, conditions_, fresh, settings);
+    const BatchOutcome outcome =
+        run_batch_filter(ctx_.ws, files, conditions_, fresh, settings, [&progress](bool continued) {
+            progress.setLabelText(
+                QString::fromUtf8(continued ? kContinueFilteringMessage : kFilteringMessage));
+        });
     progress.hide();
     show_conditions();
     // A refused or stopped file says so through the run's own handling.

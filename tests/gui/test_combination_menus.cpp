@@ -391,7 +391,13 @@ void CombinationMenusTest::batchFilterRunsTheListedFiles() {
         QCOMPARE(d.lb_files->count(), 3);
         QTimer::singleShot(0, d.b_start, &QPushButton::click);
     };
+    QStringList labels;  // the first file filters, the later ones continue
+    w.progress_observer = [&labels](QProgressDialog& p) {
+        if (!labels.contains(p.labelText())) labels << p.labelText();
+    };
     w.batch_filter();
+    QCOMPARE(labels, (QStringList{QStringLiteral("正在过滤中，请稍候..."),
+                                  QStringLiteral("正在过滤中，请稍候.")}));
     QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("批量过滤完毕")});
     QCOMPARE(w.results().count(), 15);
     QCOMPARE(w.m_zqdm->text(), QStringLiteral("07"));  // the last file's conditions stay
