@@ -242,6 +242,10 @@ TEST_F(FilterRun, EveryRunSavesItsConditionsIntoTheRing) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "hfset1.zh"));
     EXPECT_EQ(ring.steps(), 1);
     // A stopped run leaves the previous results, so it is no step to go back to.
+    NumberFlags all{};
+    for (int n = 1; n <= 35; ++n)
+        all[static_cast<std::size_t>(n)] = true;
+    c.set_selectable(all);
     s.progress = [](std::int64_t, std::int64_t) { return false; };
     EXPECT_EQ(run_plain_filter(ws, c, store, s).status, RunOutcome::Status::stopped);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "hfset2.zh"));
