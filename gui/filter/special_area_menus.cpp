@@ -236,12 +236,12 @@ void SpecialAreaPage::delete_paired_result() {
 void SpecialAreaPage::save_special_conditions_file(bool blue) {
     SpecialConditionPanel* panel = blue ? blue_panel : back_panel;
     panel->take_controls();
-    const QString spec = text_of(ctx_.ws.cur.spec_label);
+    const QString special = text_of(ctx_.ws.cur.spec_label);
     const char* ext = blue ? ".lzh" : ".fzh";
     const QString filter =
-        spec + QStringLiteral("过滤条件格式文件(*%1)|*%1").arg(QLatin1String(ext));
+        special + QStringLiteral("过滤条件格式文件(*%1)|*%1").arg(QLatin1String(ext));
     const QString file =
-        ctx_.prompter.save_file({QStringLiteral("保存") + spec + QStringLiteral("过滤条件"),
+        ctx_.prompter.save_file({QStringLiteral("保存") + special + QStringLiteral("过滤条件"),
                                  filter,
                                  QString::fromStdString((ctx_.ws.app_dir / "save").string()),
                                  {}});
@@ -254,15 +254,15 @@ void SpecialAreaPage::save_special_conditions_file(bool blue) {
 }
 
 void SpecialAreaPage::load_special_conditions_file(bool blue) {
-    const QString spec = text_of(ctx_.ws.cur.spec_label);
+    const QString special = text_of(ctx_.ws.cur.spec_label);
     const char* ext = blue ? ".lzh" : ".fzh";
     const QString filter =
-        spec + QStringLiteral("过滤条件格式文件(*%1)|*%1").arg(QLatin1String(ext));
-    const QString file =
-        ctx_.prompter.open_file({QStringLiteral("打开") + spec + QStringLiteral("过滤条件存储文件"),
-                                 filter,
-                                 QString::fromStdString((ctx_.ws.app_dir / "save").string()),
-                                 {}});
+        special + QStringLiteral("过滤条件格式文件(*%1)|*%1").arg(QLatin1String(ext));
+    const QString file = ctx_.prompter.open_file(
+        {QStringLiteral("打开") + special + QStringLiteral("过滤条件存储文件"),
+         filter,
+         QString::fromStdString((ctx_.ws.app_dir / "save").string()),
+         {}});
     if (file.isEmpty()) return;
     const ConditionFileResult r =
         load_special_conditions(file.toStdString(), blue ? blue_conditions_ : back_conditions_,

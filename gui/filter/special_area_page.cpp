@@ -225,15 +225,15 @@ void SpecialAreaPage::show_back() {
 
 void SpecialAreaPage::show_paired() {
     const CurrentType& cur = ctx_.ws.cur;
-    const QString zh = text_of(cur.zh_label), spec = text_of(cur.spec_label);
+    const QString zh = text_of(cur.zh_label), special = text_of(cur.spec_label);
     QStringList header{QStringLiteral("序号")};
     for (int i = 1; i <= cur.cur_zhgs; ++i)
         header << zh + QString::number(i);
     if (cur.cur_fhgs == 1)
-        header << spec;
+        header << special;
     else
         for (int i = 1; i <= cur.cur_fhgs; ++i)
-            header << spec + QString::number(cur.cur_zhgs + i);
+            header << special + QString::number(cur.cur_zhgs + i);
     header << QStringLiteral("中奖情况");
     std::vector<QStringList> rows;
     for (int i = 1; i <= paired_.count(); ++i) {
