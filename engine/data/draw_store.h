@@ -38,6 +38,14 @@ public:
     const std::string& last_error() const { return last_error_; }
 
     int record_count() const { return count_; }
+    // The newest record that was drawn: a predict or candidate record left at the end is passed
+    // over. 0 when there is none.
+    int last_drawn() const {
+        int n = count_;
+        while (n > 0 && record(n)[0] >= kCandidateIssue)
+            --n;
+        return n;
+    }
     int rec_no() const { return current_; }
     int capacity() const { return static_cast<int>(slots_.size()); }
     State state() const { return state_; }

@@ -74,10 +74,7 @@ ChoiceSelection select_by_criteria(int start, int end, int current, const Choice
 std::int32_t current_value_for(const Workspace& ws, int slot) {
     const ConditionSlot* row = main_condition_slot(slot);
     if (!row || row->code.empty()) return 0;
-    // A predict draw or a candidate left at the end is not a draw: its numbers are not drawn.
-    int newest = ws.s_dm.record_count();
-    while (newest > 0 && ws.s_dm.record(newest)[0] >= kCandidateIssue)
-        --newest;
+    const int newest = ws.s_dm.last_drawn();
     if (newest == 0) return 0;
     return value(ws.indicator_context(), row->code, ws.s_dm.view_at(newest));
 }

@@ -1,6 +1,5 @@
 #include "gui/filter/formula_value.h"
 
-#include "engine/data/draw_record.h"
 #include "engine/formula/engine_indicator_source.h"
 #include "engine/formula/formula_messages.h"
 #include "engine/formula/tgs.h"
@@ -11,10 +10,7 @@ FormulaValue formula_value_at_newest(const Workspace& ws, const QString& formula
     FormulaValue out;
     const std::string text = formula.trimmed().toStdString();
     if (text.empty()) return out;
-    // A predict or candidate record at the end is not a drawn result.
-    int newest = ws.s_dm.record_count();
-    while (newest > 0 && ws.s_dm.record(newest)[0] >= kCandidateIssue)
-        --newest;
+    const int newest = ws.s_dm.last_drawn();
     if (newest == 0) return out;
     const IndicatorContext context = ws.indicator_context();
     const EngineIndicatorSource source(context);

@@ -29,9 +29,7 @@ Tf_checkreward::Tf_checkreward(const t_s_dm& history, const CurrentType& type, Q
     show_boxes(true, specials > 0);
     connect(e_qs, &QLineEdit::textChanged, this, &Tf_checkreward::fill_from_issue);
     // Most checks are against the newest draw: it is there to begin with.
-    int newest = history.record_count();
-    while (newest > 0 && history.record(newest)[0] >= kCandidateIssue)
-        --newest;
+    const int newest = history.last_drawn();
     if (newest > 0) e_qs->setText(QString::number(history.record(newest)[0]));
 }
 

@@ -236,10 +236,7 @@ void SpecialConditionPanel::enable_clicked(Row& row) {
 
 int SpecialConditionPanel::current_value(const Row& row) const {
     const t_s_dm& s = ctx_.ws.s_dm;
-    // A predict or candidate record at the end is not a drawn result.
-    int count = s.record_count();
-    while (count > 0 && s.record(count)[0] >= kCandidateIssue)
-        --count;
+    const int count = s.last_drawn();
     if (count < 1) return 0;
     const DrawView view{s.view().slots, count, count};
     const IndicatorContext ic = ctx_.ws.indicator_context();
