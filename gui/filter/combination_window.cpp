@@ -197,7 +197,7 @@ QWidget* Tf_zh::build_run_panel() {
     buttons->addWidget(b_result);
     sg_zqresult = new QTableView;
     sg_zqresult->setModel(model_);
-    sg_zqresult->horizontalHeader()->hide();
+    keep_header_in_view(sg_zqresult);
     sg_zqresult->verticalHeader()->hide();
     sg_zqresult->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg_zqresult->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -409,6 +409,7 @@ void Tf_zh::show_page(int page) {
         header << zh + QString::number(i);
     header << QStringLiteral("中奖号个数");
     size_result_columns(sg_zqresult, header, k, count);
+    hide_header_row(sg_zqresult);
     l_zhgl_tzresult->setText(text_of(result_total_label(count)));
     l_zh_pageinfo->setText(text_of(result_page_label(page, result_page_count(count))));
     set_status(text_of(main_result_status(count)));

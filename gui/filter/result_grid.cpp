@@ -39,13 +39,34 @@ QString two_digit(int n) {
 QTableWidget* new_result_grid(const QString& name) {
     auto* grid = new QTableWidget;
     grid->setObjectName(name);
-    grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(22);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    keep_header_in_view(grid);
     return grid;
+}
+
+void keep_header_in_view(QTableView* grid) {
+    QHeaderView* header = grid->horizontalHeader();
+    header->show();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(8);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: rgb(%1, %2, %3); "
+                       "color: black; border: none; "
+                       "border-right: 1px solid rgb(160, 160, 160); "
+                       "border-bottom: 1px solid rgb(160, 160, 160); }")
+            .arg(kGridHeaderRgb[0])
+            .arg(kGridHeaderRgb[1])
+            .arg(kGridHeaderRgb[2]));
+}
+
+void hide_header_row(QTableView* grid) {
+    if (grid->model() && grid->model()->rowCount() > 0) grid->setRowHidden(0, true);
 }
 
 void fill_result_grid(QTableWidget* grid, const QStringList& header,
@@ -67,6 +88,8 @@ void fill_result_grid(QTableWidget* grid, const QStringList& header,
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (int c = 0; c < header.size(); ++c)
             put(static_cast<int>(r) + 1, c, c < rows[r].size() ? rows[r][c] : QString());
+    grid->setHorizontalHeaderLabels(header);
+    hide_header_row(grid);
 }
 
 }  // namespace duzuvad::gui

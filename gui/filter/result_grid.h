@@ -27,6 +27,11 @@ void fill_result_grid(QTableWidget* grid, const QStringList& header,
 // A result grid with its header row inside the table, whole-row selection and fixed columns.
 QTableWidget* new_result_grid(const QString& name);
 
+// The header row stays in view on long pages: the grid's column header shows the same captions in
+// the header colour. Call once when the grid is made, and hide_header_row after each fill.
+void keep_header_in_view(QTableView* grid);
+void hide_header_row(QTableView* grid);
+
 // A number in two-digit form ("07").
 QString two_digit(int n);
 

@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "engine/filter/result_list.h"
+#include "gui/filter/result_grid.h"
 
 namespace duzuvad::gui {
 
@@ -26,15 +27,21 @@ int ResultPageModel::columnCount(const QModelIndex& parent) const {
     return store_.numbers_per_result() + (store_.prize_checked ? 2 : 1);
 }
 
+QVariant ResultPageModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return data(index(0, section), role);
+}
+
 QVariant ResultPageModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     const int col = index.column();
     const int k = store_.numbers_per_result();
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role == Qt::BackgroundRole) {
-        if (row == 0) return QBrush(QColor(255, 203, 179));
-        if (col == 0) return QBrush(QColor(251, 232, 210));
-        return QBrush(QColor(206, 255, 255));
+        const int(&c)[3] = row == 0   ? kGridHeaderRgb
+                           : col == 0 ? kGridFirstColumnRgb
+                                      : kGridCellRgb;
+        return QBrush(QColor(c[0], c[1], c[2]));
     }
     if (role == Qt::ForegroundRole)
         return QBrush(row > 0 && col == 0 ? QColor(Qt::blue) : QColor(Qt::black));

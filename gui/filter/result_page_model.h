@@ -22,6 +22,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The column header repeats row 0's captions, so they stay in view on a long page.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     const ResultStore& store_;

@@ -1,5 +1,7 @@
 // The combination window through its controls: choosing numbers and condition values, running the
 // filter, paging through the results and stopping a run.
+#include <QHeaderView>
+
 #include "gui/filter/special_condition_panel.h"
 #include "gui/formula/formula_assistant.h"
 #include "tests/gui/support/combination_steps.h"
@@ -321,8 +323,15 @@ void CombinationWindowTest::gridMenuAndColours() {
         return image.pixelColor(grid->visualRect(grid->model()->index(row, col)).topLeft() +
                                 QPoint(2, 2));
     };
-    QCOMPARE(corner(0, 0), QColor(255, 203, 179));
-    QCOMPARE(corner(0, 3), QColor(255, 203, 179));
+    // The captions stay in view above the rows, in the header colour.
+    QHeaderView* header = grid->horizontalHeader();
+    QVERIFY(header->isVisible());
+    QVERIFY(grid->isRowHidden(0));
+    QCOMPARE(header->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("主号1"));
+    const QImage heads = header->grab().toImage();
+    for (int col : {0, 3})
+        QCOMPARE(heads.pixelColor(header->sectionViewportPosition(col) + 3, 3),
+                 QColor(255, 203, 179));
     QCOMPARE(corner(3, 0), QColor(251, 232, 210));
     QCOMPARE(corner(3, 2), QColor(206, 255, 255));
     // The row label is written in blue, the numbers in black.
@@ -340,7 +349,12 @@ void CombinationWindowTest::gridMenuAndColours() {
     QVERIFY(has_ink(3, 0, blue));
     QVERIFY(!has_ink(3, 2, blue));
     QVERIFY(has_ink(3, 2, dark));
-    QVERIFY(has_ink(0, 1, dark));
+    bool caption_ink = false;
+    for (int y = 0; y < heads.height(); ++y)
+        for (int x = header->sectionViewportPosition(1); x < header->sectionViewportPosition(2) - 1;
+             ++x)
+            caption_ink = caption_ink || dark(heads.pixelColor(x, y));
+    QVERIFY(caption_ink);
 }
 
 // A draw stored while the window was hidden joins "过滤期号" at the next show; the chosen
