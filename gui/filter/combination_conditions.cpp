@@ -1,5 +1,4 @@
 // The condition menu of the combination window: reset, condition files, restore, summary.
-#include <QApplication>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -115,10 +114,7 @@ void Tf_zh::batch_filter() {
     take_controls();
     QProgressDialog progress(QString::fromUtf8(kFilteringMessage), QStringLiteral("停止"), 0, 1000,
                              this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.show();
-    QApplication::processEvents();
+    open_progress(progress, QStringLiteral("超强组号   正在过滤中,请稍候"));
     ResultStore fresh = copy_of_results();
     // Each file's finished run is a step of the restore ring, like a single run.
     RunSettings settings = run_settings(progress);

@@ -315,20 +315,26 @@ RunSettings Tf_zh::run_settings(QProgressDialog& progress) {
     return s;
 }
 
-void Tf_zh::b_filterClick() {
-    take_controls();
-    const bool filtered = sender() == b_xzsgl;
-    QProgressDialog progress(QStringLiteral("正在过滤中，请稍候..."), QStringLiteral("停止"), 0,
-                             1000, this);
+// Shown before the run starts and painted at once: the run keeps the event loop busy.
+void Tf_zh::open_progress(QProgressDialog& progress, const QString& status) {
     progress.setWindowTitle(QStringLiteral("超强组号"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
+    // One window for the whole run, even when a batch reaches the end of a file's run.
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.show();
     progress.repaint();
-    set_status(QStringLiteral("超强组号   正在过滤中,请稍候"));
+    set_status(status);
     QApplication::processEvents();
+}
+
+void Tf_zh::b_filterClick() {
+    take_controls();
+    const bool filtered = sender() == b_xzsgl;
+    QProgressDialog progress(QString::fromUtf8(kFilteringMessage), QStringLiteral("停止"), 0, 1000,
+                             this);
+    open_progress(progress, QStringLiteral("超强组号   正在过滤中,请稍候"));
     const RunSettings settings = run_settings(progress);
     ResultStore fresh;
     RunOutcome outcome;
@@ -355,17 +361,9 @@ void Tf_zh::b_filterClick() {
 
 void Tf_zh::b_contfilterClick() {
     take_controls();
-    QProgressDialog progress(QStringLiteral("正在过滤中，请稍候."), QStringLiteral("停止"), 0, 1000,
-                             this);
-    progress.setWindowTitle(QStringLiteral("超强组号"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.show();
-    progress.repaint();
-    set_status(QStringLiteral("超强组号   正在筛选中,请稍候"));
-    QApplication::processEvents();
+    QProgressDialog progress(QString::fromUtf8(kContinueFilteringMessage), QStringLiteral("停止"),
+                             0, 1000, this);
+    open_progress(progress, QStringLiteral("超强组号   正在筛选中,请稍候"));
     ResultStore fresh = copy_of_results();
     const RunOutcome outcome =
         run_continue_filter(ctx_.ws, conditions_, fresh, run_settings(progress));

@@ -154,6 +154,7 @@ private:
     void kind_changed();
     void show_conditions();
     void take_controls();
+    void open_progress(QProgressDialog& progress, const QString& status);
     RunSettings run_settings(QProgressDialog& progress);
     void finish_run(const RunOutcome& outcome, ResultStore fresh, bool ring);
     void set_status(const QString& text);

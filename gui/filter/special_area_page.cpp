@@ -310,12 +310,16 @@ void SpecialAreaPage::delete_blue_number() {
     show_blue();
 }
 
-// A refused pairing leaves the paired entries as they were.
 void SpecialAreaPage::pair() {
     PairedResults next;
     const PairingOutcome r =
         pair_results(main_, special_, static_cast<PairingStyle>(cb_sqzh_style->currentIndex()),
                      ctx_.ws.cur, default_random(), next);
+    take_pairs(r, std::move(next));
+}
+
+// A refused pairing leaves the paired entries as they were.
+void SpecialAreaPage::take_pairs(const PairingOutcome& r, PairedResults next) {
     if (!r.ok) {
         ctx_.prompter.message(text_of(r.message));
         return;
@@ -331,14 +335,7 @@ void SpecialAreaPage::random_pairs_clicked() {
     const int n = me_zh_jxzh->text().trimmed().toInt(&ok);
     PairedResults next;
     const PairingOutcome r = random_pairs(ctx_.ws.cur, ok ? n : 10, default_random(), next);
-    if (!r.ok) {
-        ctx_.prompter.message(text_of(r.message));
-        return;
-    }
-    paired_ = std::move(next);
-    forget_paired_prize();
-    show_paired();
-    Q_EMIT status_changed(text_of(r.message));
+    take_pairs(r, std::move(next));
 }
 
 }  // namespace duzuvad::gui

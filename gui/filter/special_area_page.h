@@ -18,6 +18,10 @@ class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
 
+namespace duzuvad {
+struct PairingOutcome;
+}
+
 namespace duzuvad::gui {
 
 class SpecialConditionPanel;
@@ -82,6 +86,7 @@ public Q_SLOTS:
     void run_back();
     void pair();
     void random_pairs_clicked();
+    void take_pairs(const PairingOutcome& r, PairedResults next);
     void reset_blue();
     void reset_back();
     void add_blue_number();
