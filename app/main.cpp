@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "engine/workspace.h"
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 #include "gui/main/main_window.h"
-#include "gui/main/qt_prompter.h"
-#include "gui/main/qt_shell.h"
-#include "gui/main/settings_store.h"
+#include "gui/services/qt_prompter.h"
+#include "gui/services/qt_shell.h"
+#include "gui/services/settings_store.h"
 #include "gui/main/startup_picture.h"
-#include "gui/main/unattended_prompter.h"
+#include "gui/services/unattended_prompter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "gui/main/prompter.h"
+#include "gui/services/prompter.h"
 
 class QListWidget;
 class QPushButton;

@@ -9,7 +9,7 @@
 #include "engine/filter/restore_ring.h"
 #include "engine/filter/result_store.h"
 #include "gui/filter/condition_rows.h"
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,7 +8,7 @@
 
 #include "engine/filter/filter_conditions.h"
 #include "engine/workspace.h"
-#include "gui/main/prompter.h"
+#include "gui/services/prompter.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/filter/filter_conditions.h"
-#include "gui/main/prompter.h"
+#include "gui/services/prompter.h"
 
 class QCheckBox;
 class QHBoxLayout;

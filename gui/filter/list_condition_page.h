@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/filter/filter_conditions.h"
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 class QCheckBox;
 class QLineEdit;

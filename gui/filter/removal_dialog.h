@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "gui/main/prompter.h"
+#include "gui/services/prompter.h"
 
 class QPlainTextEdit;
 class QPushButton;

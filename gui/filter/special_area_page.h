@@ -6,7 +6,7 @@
 #include "engine/filter/result_store.h"
 #include "engine/filter/special_conditions.h"
 #include "engine/filter/special_results.h"
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 class QComboBox;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/filter/special_conditions.h"
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 class QCheckBox;
 class QComboBox;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/filter/filter_conditions.h"
-#include "gui/main/prompter.h"
+#include "gui/services/prompter.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/filter/filter_conditions.h"
-#include "gui/main/prompter.h"
+#include "gui/services/prompter.h"
 
 class QLabel;
 class QListWidget;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/main/app_context.h"
-#include "gui/main/settings_store.h"
+#include "gui/services/app_context.h"
+#include "gui/services/settings_store.h"
 
 namespace duzuvad::gui {
 

@@ -14,7 +14,7 @@
 #include "gui/main/cold_hot_dialog.h"
 #include "gui/main/settings_window.h"
 #include "gui/main/type_editor.h"
-#include "gui/main/wait_message.h"
+#include "gui/services/wait_message.h"
 #include "gui/maintenance/data_transform_window.h"
 #include "gui/maintenance/draw_database_window.h"
 #include "gui/maintenance/notice_window.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/analysis/analysis_components.h"
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "engine/data/lottery_type.h"
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 

@@ -14,7 +14,7 @@
 #include "engine/maintenance/draw_editing.h"
 #include "engine/maintenance/draw_text.h"
 #include "gui/filter/combination_editor.h"
-#include "gui/main/wait_message.h"
+#include "gui/services/wait_message.h"
 #include "gui/maintenance/draw_grid_style.h"
 #include "gui/maintenance/draw_table_model.h"
 #include "gui/maintenance/edit_mask.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 #include "gui/maintenance/draw_table_model.h"
 
 namespace duzuvad::gui {

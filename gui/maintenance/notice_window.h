@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 #include "gui/maintenance/notice_fetcher.h"
 
 namespace duzuvad::gui {

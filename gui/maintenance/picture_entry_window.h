@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "engine/data/type_editing.h"
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "gui/main/app_context.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 

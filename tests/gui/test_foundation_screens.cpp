@@ -11,7 +11,7 @@
 #include "gui/main/settings_window.h"
 #include "gui/main/startup_picture.h"
 #include "gui/main/type_editor.h"
-#include "gui/main/wait_message.h"
+#include "gui/services/wait_message.h"
 #include "tests/gui/support/app_fixture.h"
 
 using namespace duzuvad;

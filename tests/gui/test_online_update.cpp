@@ -10,7 +10,7 @@
 #include "engine/data/gbk.h"
 #include "gui/main/main_window.h"
 #include "gui/main/settings_window.h"
-#include "gui/main/wait_message.h"
+#include "gui/services/wait_message.h"
 #include "gui/maintenance/draw_database_window.h"
 #include "gui/maintenance/notice_window.h"
 #include "tests/gui/support/app_fixture.h"

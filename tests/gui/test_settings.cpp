@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "gui/main/cold_hot_dialog.h"
-#include "gui/main/settings_store.h"
+#include "gui/services/settings_store.h"
 #include "gui/main/settings_window.h"
 #include "tests/gui/support/app_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "gui/main/prompter.h"
+#include "gui/services/prompter.h"
 
 namespace duzuvad::gui::test {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "gui/main/shell.h"
+#include "gui/services/shell.h"
 
 namespace duzuvad::gui::test {
 

@@ -1,4 +1,4 @@
-#include "gui/main/unattended_prompter.h"
+#include "gui/services/unattended_prompter.h"
 
 #include <cstdio>
 

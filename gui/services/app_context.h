@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/workspace.h"
-#include "gui/main/prompter.h"
-#include "gui/main/settings_store.h"
-#include "gui/main/shell.h"
+#include "gui/services/prompter.h"
+#include "gui/services/settings_store.h"
+#include "gui/services/shell.h"
 
 namespace duzuvad::gui {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "gui/main/prompter.h"
+#include "gui/services/prompter.h"
 
 namespace duzuvad::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/main/qt_prompter.h"
+#include "gui/services/qt_prompter.h"
 
 #include <QApplication>
 #include <QDir>

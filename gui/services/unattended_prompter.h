@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/main/prompter.h"
+#include "gui/services/prompter.h"
 
 namespace duzuvad::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/main/qt_shell.h"
+#include "gui/services/qt_shell.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

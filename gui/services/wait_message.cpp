@@ -1,4 +1,4 @@
-#include "gui/main/wait_message.h"
+#include "gui/services/wait_message.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "gui/main/settings_store.h"
+#include "gui/services/settings_store.h"
 
 namespace duzuvad::gui {
 namespace {
