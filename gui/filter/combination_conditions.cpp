@@ -10,6 +10,7 @@
 #include "gui/filter/check_mode_dialog.h"
 #include "gui/filter/combination_window.h"
 #include "gui/filter/issue_dialog.h"
+#include "gui/services/text_window.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -40,8 +41,8 @@ void Tf_zh::build_condition_menu() {
             ctx_.prompter.message(text_of(error));
             return;
         }
-        ctx_.shell.open_document(
-            QString::fromStdString(condition_summary_path(ctx_.ws.app_dir).string()));
+        TextWindow::show_file(ctx_.prompter, this, QStringLiteral("显示条件"),
+                              condition_summary_path(ctx_.ws.app_dir));
     });
     pm_gl->addAction(QStringLiteral("批量过滤"), this, &Tf_zh::batch_filter);
     pm_gl->addAction(QStringLiteral("条件对错"), this, &Tf_zh::check_conditions);
@@ -151,8 +152,8 @@ void Tf_zh::check_conditions() {
         ctx_.prompter.message(text_of(error));
         return;
     }
-    ctx_.shell.open_document(
-        QString::fromStdString(condition_summary_path(ctx_.ws.app_dir).string()));
+    TextWindow::show_file(ctx_.prompter, this, QStringLiteral("条件对错"),
+                          condition_summary_path(ctx_.ws.app_dir));
 }
 
 }  // namespace duzuvad::gui

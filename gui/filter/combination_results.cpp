@@ -13,6 +13,7 @@
 #include "gui/filter/combination_window.h"
 #include "gui/filter/issue_dialog.h"
 #include "gui/filter/removal_dialog.h"
+#include "gui/services/text_window.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -175,7 +176,7 @@ void Tf_zh::print_results() {
         ctx_.prompter.message(text_of(error));
         return;
     }
-    ctx_.shell.open_document(QString::fromStdString(file.string()));
+    TextWindow::show_file(ctx_.prompter, this, QStringLiteral("打印"), file);
 }
 
 }  // namespace duzuvad::gui

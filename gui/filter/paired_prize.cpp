@@ -8,6 +8,7 @@
 #include "engine/filter/result_list.h"
 #include "gui/filter/reward_dialog.h"
 #include "gui/filter/special_area_page.h"
+#include "gui/services/text_window.h"
 
 namespace duzuvad::gui {
 
@@ -65,7 +66,7 @@ void SpecialAreaPage::b_zh_printClick() {
         ctx_.prompter.message(QString::fromStdString(error));
         return;
     }
-    ctx_.shell.open_document(QString::fromStdString(file.string()));
+    TextWindow::show_file(ctx_.prompter, b_zh_print->parentWidget(), QStringLiteral("打印"), file);
 }
 
 }  // namespace duzuvad::gui

@@ -1,13 +1,33 @@
 // The combination window's menus and lists: condition files and the restore ring, the result menu,
 // the list conditions, the special area and pairing, batch filtering and the condition check.
+#include "engine/filter/condition_listing.h"
 #include "engine/filter/restore_files.h"
 #include "gui/filter/reward_dialog.h"
 #include "gui/main/main_window.h"
+#include "gui/services/text_window.h"
 #include "tests/gui/support/combination_steps.h"
 
 using namespace duzuvad;
 using namespace duzuvad::gui;
 using namespace duzuvad::gui::test;
+
+namespace {
+
+// The program's own text window that owner opened under title, or null.
+TextWindow* text_window(QWidget& owner, const QString& title) {
+    for (TextWindow* t : owner.findChildren<TextWindow*>())
+        if (t->windowTitle() == title && t->isVisible()) return t;
+    return nullptr;
+}
+
+// A written report as the text window shows it.
+QString file_text(const QString& file) {
+    return QString::fromStdString(
+               gbk_to_utf8(read_file_bytes(file.toStdString()).value_or(std::string())))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
 
 class CombinationMenusTest : public QObject {
     Q_OBJECT
@@ -155,8 +175,12 @@ void CombinationMenusTest::resultMenuEditsSavesAndChecksPrizes() {
     QCOMPARE(w.results().count(), 19);
     QVERIFY(!w.results().prize_checked);
     w.print_results();
-    QCOMPARE(f.shell.opened.size(), 1);
-    QVERIFY(f.shell.opened.value(0).endsWith(QStringLiteral("temppadnote.txt")));
+    // The print file is written and shown in the program's own window, not handed to the desktop.
+    QVERIFY(f.shell.opened.isEmpty());
+    const TextWindow* printed = text_window(w, QStringLiteral("打印"));
+    QVERIFY(printed);
+    QCOMPARE(printed->text(),
+             file_text(QString::fromStdString((f.ws.app_dir / "temppadnote.txt").string())));
 
     // The next run hides the hit column again.
     w.b_filter->click();
@@ -356,12 +380,10 @@ void CombinationMenusTest::pairedPageChecksPrizesAndPrints() {
 
     // "打印": no header line, the label cut to 12 bytes, then every number.
     s.b_zh_print->click();
-    QCOMPARE(f.shell.opened.size(), 1);
-    const QString file = f.shell.opened.value(0).mid(QStringLiteral("document:").size());
-    const QStringList lines =
-        QString::fromStdString(
-            gbk_to_utf8(read_file_bytes(file.toStdString()).value_or(std::string())))
-            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(f.shell.opened.isEmpty());
+    const TextWindow* printed = text_window(w, QStringLiteral("打印"));
+    QVERIFY(printed);
+    const QStringList lines = printed->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0],
              QStringLiteral("第1条") + QString(7, QLatin1Char(' ')) +
@@ -422,10 +444,12 @@ void CombinationMenusTest::conditionCheckReportsOnAPastDraw() {
     };
     w.mode_hook = [](Tf_condchoice& d) { QTimer::singleShot(0, &d, &QDialog::accept); };
     w.check_conditions();
-    QCOMPARE(f.shell.opened.size(), 1);
-    const QString file = f.shell.opened.value(0).mid(QStringLiteral("document:").size());
-    const QString report = QString::fromStdString(
-        gbk_to_utf8(read_file_bytes(file.toStdString()).value_or(std::string())));
+    QVERIFY(f.shell.opened.isEmpty());
+    const QString file = QString::fromStdString(condition_summary_path(f.ws.app_dir).string());
+    TextWindow* shown = text_window(w, QStringLiteral("条件对错"));
+    QVERIFY(shown);
+    const QString report = shown->text();
+    QCOMPARE(report, file_text(file));
     QVERIFY2(report.contains(QStringLiteral("正确 和值：78，80，")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("错误 胆码：1，")), qPrintable(report));
 
@@ -435,8 +459,9 @@ void CombinationMenusTest::conditionCheckReportsOnAPastDraw() {
         QTimer::singleShot(0, &d, &QDialog::accept);
     };
     w.check_conditions();
-    const QString wrong = QString::fromStdString(
-        gbk_to_utf8(read_file_bytes(file.toStdString()).value_or(std::string())));
+    // The same window shows the new report.
+    QCOMPARE(text_window(w, QStringLiteral("条件对错")), shown);
+    const QString wrong = shown->text();
     QVERIFY(!wrong.contains(QStringLiteral("和值")));
     QVERIFY(wrong.contains(QStringLiteral("错误 胆码：1，")));
 }
