@@ -14,14 +14,26 @@
 #include "engine/maintenance/draw_editing.h"
 #include "engine/maintenance/draw_text.h"
 #include "gui/filter/combination_editor.h"
-#include "gui/services/wait_message.h"
 #include "gui/maintenance/draw_grid_style.h"
 #include "gui/maintenance/draw_table_model.h"
 #include "gui/maintenance/edit_mask.h"
 #include "gui/maintenance/notice_window.h"
 #include "gui/maintenance/picture_entry_window.h"
+#include "gui/services/wait_message.h"
 
 namespace duzuvad::gui {
+
+namespace {
+
+// "已导入3期" with the draws passed over because they were stored already.
+QString imported_text(const QString& what, int added, int skipped) {
+    QString text = what + QString::number(added) + QStringLiteral("期");
+    if (skipped > 0)
+        text += QStringLiteral("，") + QString::number(skipped) + QStringLiteral("期已存在");
+    return text;
+}
+
+}  // namespace
 namespace {
 
 QString text_of(const std::string& s) {
@@ -108,9 +120,13 @@ Tf_gxsjq::Tf_gxsjq(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
     Button2->setAutoDefault(false);
     b_picadd->setAutoDefault(false);
 
+    l_status = new QLabel;
+    l_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* left = new QVBoxLayout;
     left->addWidget(sg_sjk);
     left->addLayout(buttons);
+    left->addWidget(l_status);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addWidget(group_add);
@@ -196,10 +212,11 @@ int Tf_gxsjq::selected_record() const {
     return n <= ctx_.ws.s_dm.record_count() ? n : 0;
 }
 
-void Tf_gxsjq::report_save(bool saved) {
+bool Tf_gxsjq::report_save(bool saved) {
     if (!saved)
         ctx_.prompter.message(QStringLiteral("无法保存历史数据：") +
                               text_of(ctx_.ws.s_dm.last_error()));
+    return saved;
 }
 
 void Tf_gxsjq::Button2Click() {
@@ -209,6 +226,8 @@ void Tf_gxsjq::Button2Click() {
                           typed_text(*e_spec).toStdString()};
     const std::string error = add_typed_draw(s_dm, typed, ctx_.ws.cur);
     if (!error.empty()) ctx_.prompter.message(text_of(error));
+    if (s_dm.record_count() > before)
+        l_status->setText(QStringLiteral("已添加第") + typed_text(*e_qs) + QStringLiteral("期"));
     // A draw the user must correct stays in the boxes; a stored one (or a known issue) clears them.
     if (error.empty() || error == kIssueAlreadyStored || s_dm.record_count() != before) {
         for (QLineEdit* box : {e_qs, e_zh, e_spec})
@@ -240,7 +259,11 @@ void Tf_gxsjq::b_modifyClick() {
     const std::string error = modify_draw(s_dm, n, typed, cur);
     if (!error.empty()) ctx_.prompter.message(text_of(error));
     // A refused draw changes nothing; one kept in memory after a failed save is shown.
-    if (error.empty()) f_xgzh->clear_boxes();
+    if (error.empty()) {
+        f_xgzh->clear_boxes();
+        l_status->setText(QStringLiteral("已修改第") + QString::number(s_dm.record(n)[0]) +
+                          QStringLiteral("期"));
+    }
     if (error.empty() || s_dm.record(n) != before) refresh_grid();
 }
 
@@ -254,7 +277,10 @@ void Tf_gxsjq::b_deleteClick() {
                           Prompter::Buttons::yes_no) != Prompter::Answer::yes)
         return;
     ctx_.ws.s_dm.go_to(n);
-    report_save(ctx_.ws.s_dm.delete_current(true));
+    const int issue = ctx_.ws.s_dm.field(0);
+    if (report_save(ctx_.ws.s_dm.delete_current(true)))
+        l_status->setText(QStringLiteral("已删除第") + QString::number(issue) +
+                          QStringLiteral("期"));
     refresh_grid();
 }
 
@@ -263,7 +289,7 @@ void Tf_gxsjq::Button4Click() {
                           QStringLiteral("清空数据库后，数据库里的数据都将被删除，是否继续?"),
                           Prompter::Buttons::yes_no) == Prompter::Answer::no)
         return;
-    report_save(ctx_.ws.s_dm.clear(true));
+    if (report_save(ctx_.ws.s_dm.clear(true))) l_status->setText(QStringLiteral("已清空数据库"));
     refresh_grid();
 }
 
@@ -301,6 +327,10 @@ void Tf_gxsjq::import_file(bool replace) {
     const ImportOutcome outcome = import_draws(ctx_.ws.s_dm, parsed.draws, replace);
     if (!outcome.error.empty())
         ctx_.prompter.message(QStringLiteral("无法保存历史数据：") + text_of(outcome.error));
+    else
+        l_status->setText(
+            imported_text(replace ? QStringLiteral("已覆盖导入") : QStringLiteral("已导入"),
+                          outcome.added, outcome.skipped));
     refresh_grid();
 }
 
@@ -317,7 +347,12 @@ void Tf_gxsjq::b_dcClick() {
                           Prompter::Buttons::yes_no) == Prompter::Answer::yes;
     const std::string error =
         write_file_atomically(path_of(file), format_draw_text(ctx_.ws.s_dm, {cur, with_special}));
-    if (!error.empty()) ctx_.prompter.message(QStringLiteral("无法写入文件：") + text_of(error));
+    if (!error.empty()) {
+        ctx_.prompter.message(QStringLiteral("无法写入文件：") + text_of(error));
+        return;
+    }
+    l_status->setText(QStringLiteral("已导出") + QString::number(ctx_.ws.s_dm.record_count()) +
+                      QStringLiteral("期到") + QDir::toNativeSeparators(file));
 }
 
 void Tf_gxsjq::Button1Click() {
@@ -326,6 +361,27 @@ void Tf_gxsjq::Button1Click() {
     notice_->update_from_notice();
     wait_->hide();
     refresh_grid();
+    using Status = Tf_informdownload::UpdateReport::Status;
+    const Tf_informdownload::UpdateReport& report = notice_->last_update();
+    switch (report.status) {
+        case Status::updated:
+            l_status->setText(imported_text(QStringLiteral("在线更新完成，已导入"), report.added,
+                                            report.skipped));
+            break;
+        case Status::other_type:
+            ctx_.prompter.message(QStringLiteral("在线更新只提供") +
+                                  text_of(ctx_.ws.types.cpstyles[0].name) +
+                                  QStringLiteral("的数据"));
+            break;
+        case Status::no_address:
+            ctx_.prompter.message(
+                QStringLiteral("尚未设置公告页地址，无法在线更新。\n请在“组件”菜单的“设置”页下方填"
+                               "写“公告页地址”并保存。"));
+            break;
+        case Status::fetch_failed:
+            ctx_.prompter.message(QStringLiteral("在线更新失败：") + report.error);
+            break;
+    }
 }
 
 void Tf_gxsjq::b_picaddClick() {

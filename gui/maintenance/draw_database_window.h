@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "gui/services/app_context.h"
 #include "gui/maintenance/draw_table_model.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 
@@ -51,6 +51,8 @@ public:
     QPushButton* Button4;
     QPushButton* b_modify;
     QPushButton* b_delete;
+    // What the last action did ("已导入N期" …), under the buttons.
+    QLabel* l_status;
 
     Tf_xgzh* f_xgzh;
     Tf_addsj* f_addsj;
@@ -75,7 +77,7 @@ private:
     void import_file(bool replace);
     void size_grid();
     // Tells the user when the history could not be written; the draws stay in memory.
-    void report_save(bool saved);
+    bool report_save(bool saved);
 
     AppContext& ctx_;
     Tf_informdownload* notice_ = nullptr;

@@ -38,12 +38,25 @@ Tf_informdownload::Tf_informdownload(AppContext& ctx, QWidget* parent)
 }
 
 bool Tf_informdownload::update_from_notice() {
+    using Status = UpdateReport::Status;
+    last_update_ = {};
     // The notice page serves the home game only.
-    if (ctx_.ws.cur_cpstyle != 0) return false;
+    if (ctx_.ws.cur_cpstyle != 0) {
+        last_update_.status = Status::other_type;
+        return false;
+    }
     const QString address = ctx_.settings.read(setting::noticeurl).value_or(QString()).trimmed();
-    if (address.isEmpty()) return false;
+    if (address.isEmpty()) {
+        last_update_.status = Status::no_address;
+        return false;
+    }
     const NoticeFetcher::Result fetched = fetcher_.get(QUrl(address), fetch_timeout_ms);
-    if (!fetched.ok) return false;
+    if (!fetched.ok) {
+        last_update_.status = Status::fetch_failed;
+        last_update_.error = fetched.error;
+        return false;
+    }
+    last_update_.status = Status::updated;
 
     const std::string page = gbk_to_utf8(fetched.body.toStdString());
     const NoticeValues values = parse_notice(page);
@@ -60,6 +73,8 @@ bool Tf_informdownload::update_from_notice() {
     show_notice();
 
     const DrawListImport imported = import_draw_list(ctx_.ws.s_dm, page, ctx_.ws.cur);
+    last_update_.added = imported.added;
+    last_update_.skipped = imported.skipped;
     if (!imported.error.empty()) ctx_.prompter.message(text_of(imported.error));
     return true;
 }

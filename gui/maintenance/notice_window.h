@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "gui/services/app_context.h"
 #include "gui/maintenance/notice_fetcher.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 
@@ -19,9 +19,19 @@ class Tf_informdownload : public QWidget {
 public:
     explicit Tf_informdownload(AppContext& ctx, QWidget* parent = nullptr);
 
+    // How the last update ended, for a window that reports it (the start-up update stays silent).
+    struct UpdateReport {
+        enum class Status { updated, other_type, no_address, fetch_failed };
+        Status status = Status::no_address;
+        QString error;  // fetch_failed: why
+        int added = 0;
+        int skipped = 0;
+    };
+
     // The whole update; false when nothing was fetched (no address, another type, any network
     // failure), which leaves everything as it was.
     virtual bool update_from_notice();
+    const UpdateReport& last_update() const { return last_update_; }
     // Shows the notice unless it is showing already.
     virtual void show_notice();
     // Opens the notice's web pages when the program ends, if the notice asks for it.
@@ -52,6 +62,7 @@ private:
     QElapsedTimer shown_at_;
     QString notice_text_;
     QString page_list_;
+    UpdateReport last_update_;
     QString open_pages_flag_;
 };
 

@@ -288,6 +288,8 @@ void DrawDatabaseTest::exportThenImportBothWays() {
     const QString exported = file_in(f, "draws.txt");
     QCOMPARE(read_file_bytes(exported.toStdString()).value_or(std::string()),
              std::string("2009001 01 05 12 23 35 02 11 \r\n2009002 03 08 15 22 30 01 12 \r\n"));
+    QCOMPARE(w.l_status->text(),
+             QStringLiteral("已导出2期到") + QDir::toNativeSeparators(exported));
 
     // Appending the same file adds nothing.
     f.prompter.shown.clear();
@@ -299,6 +301,7 @@ void DrawDatabaseTest::exportThenImportBothWays() {
     QCOMPARE(f.prompter.shown[1].title, QStringLiteral("选择"));
     QCOMPARE(f.prompter.shown[1].text, QStringLiteral("是否有副号?"));
     QCOMPARE(issues(f.ws.s_dm), (std::vector<int>{2009001, 2009002}));
+    QCOMPARE(w.l_status->text(), QStringLiteral("已导入0期，2期已存在"));
 
     // Appending a file with one known and two new draws adds the new ones, in issue order.
     const QString more = file_in(f, "more.txt");
@@ -309,6 +312,7 @@ void DrawDatabaseTest::exportThenImportBothWays() {
     f.prompter.answers = {Prompter::Answer::yes};
     QTest::mouseClick(w.b_adddr, Qt::LeftButton);
     QCOMPARE(issues(reloaded(f)), (std::vector<int>{2009001, 2009002, 2009003, 2009004}));
+    QCOMPARE(w.l_status->text(), QStringLiteral("已导入2期，1期已存在"));
 
     // Replacing makes the history the file's draws.
     f.prompter.shown.clear();
@@ -319,6 +323,7 @@ void DrawDatabaseTest::exportThenImportBothWays() {
     QCOMPARE(issues(reloaded(f)), (std::vector<int>{2009001, 2009002}));
     QCOMPARE(draw_of(f.ws.s_dm, 2), (std::vector<int>{2009002, 3, 8, 15, 22, 30, 1, 12}));
     QCOMPARE(w.grid_model->rowCount(), 2);
+    QCOMPARE(w.l_status->text(), QStringLiteral("已覆盖导入2期"));
     QCOMPARE(f.prompter.messages(), QStringList());
 }
 

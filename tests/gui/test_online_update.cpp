@@ -10,9 +10,9 @@
 #include "engine/data/gbk.h"
 #include "gui/main/main_window.h"
 #include "gui/main/settings_window.h"
-#include "gui/services/wait_message.h"
 #include "gui/maintenance/draw_database_window.h"
 #include "gui/maintenance/notice_window.h"
+#include "gui/services/wait_message.h"
 #include "tests/gui/support/app_fixture.h"
 #include "tests/gui/support/loopback_http_server.h"
 
@@ -76,6 +76,7 @@ private Q_SLOTS:
     void failedFetchChangesNothing();
     void malformedEntryStopsTheImport();
     void databaseWindowButtonRunsTheUpdate();
+    void databaseWindowSaysWhyNothingWasUpdated();
     void startUpRunsTheUpdateBehindTheWaitMessage();
     void noticeClosesItselfAndFitsItsText();
     void settingsPageKeepsTheAddress_data();
@@ -225,6 +226,29 @@ void OnlineUpdateTest::databaseWindowButtonRunsTheUpdate() {
     QVERIFY(!wait.isVisible());
     QCOMPARE(window.grid_model->rowCount(), 5);
     QCOMPARE(window.sg_sjk->currentIndex().row(), 4);
+    QCOMPARE(window.l_status->text(), QStringLiteral("在线更新完成，已导入2期，1期已存在"));
+}
+
+// The button never does nothing in silence: no address, another type or a failed fetch is said.
+void OnlineUpdateTest::databaseWindowSaysWhyNothingWasUpdated() {
+    AppFixture f;
+    prepare(f, QString());
+    Tf_showpic wait;
+    Tf_informdownload notice(f.ctx);
+    notice.fetch_timeout_ms = 2000;
+    Tf_gxsjq window(f.ctx);
+    window.set_online_update(&notice, &wait);
+    window.show();
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    QVERIFY(f.prompter.messages().last().startsWith(QStringLiteral("尚未设置公告页地址")));
+    QVERIFY(f.prompter.messages().last().contains(QStringLiteral("公告页地址")));
+
+    LoopbackHttpServer server;
+    server.answer(404, QByteArray("gone"));
+    f.settings->write(setting::noticeurl, server.url().toString());
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    QVERIFY(f.prompter.messages().last().startsWith(QStringLiteral("在线更新失败：")));
+    QCOMPARE(window.grid_model->rowCount(), 3);
 }
 
 void OnlineUpdateTest::startUpRunsTheUpdateBehindTheWaitMessage() {
@@ -245,6 +269,7 @@ void OnlineUpdateTest::startUpRunsTheUpdateBehindTheWaitMessage() {
     QCOMPARE(w.latest_draw[0], 5);  // the newest draw, 2024005, came from the page
 
     // The notice asked for its pages to be opened when the program ends.
+    f.prompter.answers = {Prompter::Answer::yes};
     w.close();
     QCOMPARE(f.shell.opened, (QStringList{QStringLiteral("web:http://127.0.0.1/a.htm"),
                                           QStringLiteral("web:https://127.0.0.1/b.htm")}));
