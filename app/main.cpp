@@ -3,15 +3,18 @@
 #include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 #include "engine/workspace.h"
-#include "gui/services/app_context.h"
 #include "gui/main/main_window.h"
+#include "gui/main/startup_picture.h"
+#include "gui/services/app_context.h"
 #include "gui/services/qt_prompter.h"
 #include "gui/services/qt_shell.h"
+#include "gui/services/qt_translation.h"
 #include "gui/services/settings_store.h"
-#include "gui/main/startup_picture.h"
+#include "gui/services/title_fit.h"
 #include "gui/services/unattended_prompter.h"
 
 namespace {
@@ -26,27 +29,66 @@ void use_platform_font() {
     QApplication::setFont(font);
 }
 
+struct Options {
+    QCommandLineOption data_dir{
+        QStringLiteral("data-dir"),
+        QStringLiteral("数据文件夹（内含 database、save、pic），默认为程序所在文件夹。"),
+        QStringLiteral("DIR")};
+    QCommandLineOption screenshot{
+        QStringLiteral("screenshot"),
+        QStringLiteral("不询问任何问题地启动，把主窗口存为图片 FILE 后退出。"),
+        QStringLiteral("FILE")};
+};
+
+void describe(QCommandLineParser& parser, const Options& options) {
+    parser.setApplicationDescription(QStringLiteral("Duzuvad：彩票开奖数据分析与组号过滤程序。"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(options.data_dir);
+    parser.addOption(options.screenshot);
+}
+
+// --help and --version answer before any window system is needed, so they work on a terminal
+// without a display.
+bool answered_without_display(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    // Qt's own options (-platform, -style …) are unknown here; they do not stop --help.
+    parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return true;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("duzuvad %s\n", DUZUVAD_VERSION);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Duzuvad"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DUZUVAD_VERSION));
+    if (answered_without_display(argc, argv)) return 0;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Duzuvad"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Duzuvad"));
+    // No display name: the desktop would append it to every dialog title.
+    duzuvad::gui::install_qt_chinese(app);
+    app.installEventFilter(new duzuvad::gui::TitleFit(&app));
     use_platform_font();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Duzuvad"));
-    parser.addHelpOption();
-    const QCommandLineOption data_dir(QStringLiteral("data-dir"),
-                                      QStringLiteral("Folder holding database, save and pic."),
-                                      QStringLiteral("DIR"));
-    const QCommandLineOption screenshot(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Start without asking anything, save the main window as a picture, quit."),
-        QStringLiteral("FILE"));
-    parser.addOption(data_dir);
-    parser.addOption(screenshot);
+    const Options options;
+    describe(parser, options);
     parser.process(app);
+    const QCommandLineOption& data_dir = options.data_dir;
+    const QCommandLineOption& screenshot = options.screenshot;
 
     duzuvad::gui::Tf_runpic runpic;
     runpic.show_now();

@@ -2,7 +2,7 @@
 add_library(duzuvad_build_settings INTERFACE)
 target_compile_features(duzuvad_build_settings INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
-target_compile_options(duzuvad_build_settings INTERFACE -Wall -Wextra -Werror)
+target_compile_options(duzuvad_build_settings INTERFACE -Wall -Wextra -Werror -Winvalid-pch)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12's optimiser reports a false overlap in std::string's operator+ (GCC bug 105651).
     target_compile_options(duzuvad_build_settings INTERFACE -Wno-restrict)

@@ -57,8 +57,8 @@ void Tf_main::build_menu() {
         {&Tf_main::menu_data,
          "数据维护",
          {
-             {&Tf_main::n_cpstyle, "彩种选择", &Tf_main::n_cpstyleClick, false},
-             {nullptr, "-", nullptr, false},
+             {&Tf_main::n_cpstyle, "彩种选择", &Tf_main::n_cpstyleClick, true},
+             {nullptr, "-", nullptr, true},
              {&Tf_main::n_gxsjq, "数据更新", &Tf_main::n_gxsjqClick, true},
          }},
         {&Tf_main::menu_tools,
@@ -184,10 +184,9 @@ void Tf_main::n_helpClick() {
     ctx.shell.open_document(QStringLiteral("help.htm"));
 }
 
+// The question is asked by the close itself, so the title bar's button asks it too.
 void Tf_main::n_exitClick() {
-    if (ctx.prompter.ask(QStringLiteral("退出提示"), QStringLiteral("是否退出本软件"),
-                         Prompter::Buttons::yes_no) == Prompter::Answer::yes)
-        close();
+    close();
 }
 
 }  // namespace duzuvad::gui

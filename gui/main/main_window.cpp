@@ -14,11 +14,11 @@
 #include "gui/main/cold_hot_dialog.h"
 #include "gui/main/settings_window.h"
 #include "gui/main/type_editor.h"
-#include "gui/services/wait_message.h"
 #include "gui/maintenance/data_transform_window.h"
 #include "gui/maintenance/draw_database_window.h"
 #include "gui/maintenance/notice_window.h"
 #include "gui/schemes/banker_kill_window.h"
+#include "gui/services/wait_message.h"
 #include "gui/views/more_charts_window.h"
 #include "gui/views/statistics_window.h"
 #include "gui/views/trend_analysis_window.h"
@@ -126,6 +126,9 @@ void Tf_main::build_pages() {
     }
     pagecontrol1->hide();
     connect(pagecontrol1, &QTabWidget::currentChanged, this, &Tf_main::pagecontrol1Change);
+    // Each tab's own close button does what "关闭当前页" does for that tab.
+    pagecontrol1->setTabsClosable(true);
+    connect(pagecontrol1, &QTabWidget::tabCloseRequested, this, &Tf_main::close_page);
     pagecontrol1->tabBar()->installEventFilter(this);
 
     StatusBar1 = statusBar();
@@ -204,7 +207,10 @@ void Tf_main::close_all_pages(bool keep_gxsjq) {
 }
 
 void Tf_main::mi_closeClick() {
-    const int index = pagecontrol1->currentIndex();
+    close_page(pagecontrol1->currentIndex());
+}
+
+void Tf_main::close_page(int index) {
     // Nothing to close when no page is open.
     if (index < 0 || !pagecontrol1->isTabVisible(index) || page_count == 0) return;
     pagecontrol1->setTabVisible(index, false);
@@ -266,6 +272,11 @@ void Tf_main::FormShow() {
 }
 
 void Tf_main::closeEvent(QCloseEvent* event) {
+    if (ctx.prompter.ask(QStringLiteral("退出提示"), QStringLiteral("是否退出本软件"),
+                         Prompter::Buttons::yes_no) != Prompter::Answer::yes) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     Q_EMIT closed();

@@ -133,6 +133,8 @@ public Q_SLOTS:
     void n_helpClick();
     void n_exitClick();
     void mi_closeClick();
+    // Hides the page of tab index, as "关闭当前页" does for the current one.
+    void close_page(int index);
     void pagecontrol1Change(int index);
 
 Q_SIGNALS:

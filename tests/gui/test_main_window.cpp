@@ -1,5 +1,8 @@
 // The main window: first start, pages, menu rules, exit and help.
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
@@ -9,6 +12,7 @@
 #include "gui/filter/combination_window.h"
 #include "gui/main/main_window.h"
 #include "gui/maintenance/draw_database_window.h"
+#include "gui/services/qt_translation.h"
 #include "gui/views/trend_analysis_window.h"
 #include "tests/gui/support/app_fixture.h"
 
@@ -37,6 +41,9 @@ private Q_SLOTS:
     void closeCurrentPageOnTheLastTab();
     void dataUpdateClosesEveryPageFirst();
     void exitAsksFirst();
+    void titleBarCloseAsksToo();
+    void tabsCloseWithTheirOwnButton();
+    void qtOwnTextsAreChinese();
     void helpFileMissing();
     void toolsGoThroughTheShell();
     void badDataFilesGiveMessages_data();
@@ -169,6 +176,56 @@ void MainWindowTest::exitAsksFirst() {
     QCOMPARE(closed.count(), 1);
     QVERIFY(!std::filesystem::exists(restore_file_path(f.dir(), 1)));
     QVERIFY(!std::filesystem::exists(restore_file_path(f.dir(), 3)));
+}
+
+// Closing through the window manager (the title bar's button, Alt+F4) is the same question.
+void MainWindowTest::titleBarCloseAsksToo() {
+    AppFixture f;
+    Tf_main w(f.ctx);
+    w.show();
+    QSignalSpy closed(&w, &Tf_main::closed);
+    f.prompter.answers = {Prompter::Answer::no};
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QCOMPARE(f.prompter.shown.last().text, QStringLiteral("是否退出本软件"));
+    QVERIFY(!std::filesystem::exists(f.dir() / "exitset.zh"));
+
+    f.prompter.answers = {Prompter::Answer::yes};
+    QVERIFY(w.close());
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(std::filesystem::exists(f.dir() / "exitset.zh"));
+}
+
+void MainWindowTest::tabsCloseWithTheirOwnButton() {
+    AppFixture f;
+    Tf_main w(f.ctx);
+    w.show();
+    w.n_zhClick();
+    w.n_tjqClick();
+    QCOMPARE(w.open_pages(), (QList<QWidget*>{w.ts_fxd, w.ts_zh, w.ts_tjq}));
+    QVERIFY(w.pagecontrol1->tabsClosable());
+    // The middle tab's own button closes it, not the current one.
+    const int middle = w.pagecontrol1->indexOf(w.ts_zh);
+    QTabBar* bar = w.pagecontrol1->tabBar();
+    const auto side = static_cast<QTabBar::ButtonPosition>(
+        bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    QWidget* button = bar->tabButton(middle, side);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(w.open_pages(), (QList<QWidget*>{w.ts_fxd, w.ts_tjq}));
+    QCOMPARE(w.page_count, 2);
+    QCOMPARE(w.pagecontrol1->currentWidget(), w.ts_tjq);
+}
+
+// Standard buttons and dialogs speak Chinese like the rest of the program.
+void MainWindowTest::qtOwnTextsAreChinese() {
+    QVERIFY(install_qt_chinese(*QCoreApplication::instance()));
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                         QDialogButtonBox::No);
+    QCOMPARE(box.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    QVERIFY(box.button(QDialogButtonBox::Yes)->text().startsWith(QStringLiteral("是")));
+    QVERIFY(box.button(QDialogButtonBox::No)->text().startsWith(QStringLiteral("否")));
 }
 
 void MainWindowTest::helpFileMissing() {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "gui/main/cold_hot_dialog.h"
-#include "gui/services/settings_store.h"
 #include "gui/main/settings_window.h"
+#include "gui/services/settings_store.h"
 #include "tests/gui/support/app_fixture.h"
 
 using namespace duzuvad;

@@ -47,7 +47,7 @@ TypeTable stored_types(const AppFixture& f) {
 class TypeEditorTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void theEntryIsHidden();
+    void theEntryIsInTheDataMenu();
     void cancelAfterClickingAnotherRowKeepsTheType();
     void confirmWithoutSpecialNumbersStoresCountZero();
     void badBoxChangesNothing();
@@ -56,10 +56,12 @@ private Q_SLOTS:
     void closeBoxAccepts();
 };
 
-void TypeEditorTest::theEntryIsHidden() {
+// Shown, so a user of another game can switch to it.
+void TypeEditorTest::theEntryIsInTheDataMenu() {
     AppFixture f;
     Tf_main w(f.ctx);
-    QVERIFY(!w.n_cpstyle->isVisible());
+    QVERIFY(w.n_cpstyle->isVisible());
+    QVERIFY(w.menu_data->actions().contains(w.n_cpstyle));
     QCOMPARE(w.n_cpstyle->text(), QStringLiteral("彩种选择"));
     QVERIFY(w.n_gxsjq->isVisible());
 }
