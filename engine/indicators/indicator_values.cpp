@@ -30,7 +30,8 @@ CompiledIndicator compile_indicator(std::string_view code) {
     } else if (code == "test") {
         c.kind = CompiledIndicator::base;
         c.base_id = Base::test;
-    } else if (code.starts_with("c_")) {
+    } else {
+        // A composite prefix counts wherever it stands in the code, not only at its start.
         c.composite_code = compile_composite(code);
         if (c.composite_code) c.kind = CompiledIndicator::composite;
     }

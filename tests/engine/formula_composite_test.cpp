@@ -6,6 +6,7 @@
 #include "engine/data/shipped_types.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
+#include "engine/formula/tgs.h"
 #include "engine/indicators/composite_indicator.h"
 
 namespace duzuvad {
@@ -131,6 +132,42 @@ TEST(CompositeIndicator, CodesTheyDoNotReadAreUnknown) {
     };
     expect_values({{nested(kMaxCompositeNesting), 1, kMaxCompositeNesting + 1},
                    {nested(kMaxCompositeNesting + 1), 1, -1}});
+}
+
+// A prefix counts wherever it stands; the numbers are what follows it and one separator. The
+// same codes read as a formula name and through getzb give the same values.
+TEST(CompositeIndicator, PrefixesAreFoundAnywhereInTheCode) {
+    const std::vector<Case> cases = {
+        {"xx_c_cz_1", 1, 3},  // 01-02, 02-03, 10-11
+        {"z_c_hz_12", 1, 2},
+        {"ab_c_xw_cz_0", 2, 2},
+        {"Zc_xw_hz_14", 2, 2},
+        {"my_c_ylz_0_0_0", 2, 2},
+        {"q_c_fq_1_3_3", 2, 35},
+        {"mc_hnskhkn_2_9_4", 3, 8},
+        {"x_c_hnszhxt_0_9_4", 3, 1 + 4},
+        {"zc_ys_1_3_0", 4, 15 + 30},
+        {"xx_c_cz:1", 1, 3},         // the separator is not looked at
+        {"c_hz_12_c_cz_1", 1, 3},    // c_cz is looked for before c_hz
+        {"c_ys_0_3_0c_cz_1", 1, 3},  // and before c_ys
+        {"x_c_zhfx:z_num1|z_num2|z_num3:27", 2, 3 + 7 + 11},
+        {"x_c_3zbzh:1|3|5:16", 1, 2},
+        // Only at the start is a combination taken before the prefixes its formulas hold.
+        {"x_c_2zbzh:c_cz_1|z_num1:0", 1, -999},
+        {"xx_c_cz_", 1, -999},
+        {"xx_c_cz_1x", 1, -999},
+    };
+    expect_values(cases);
+    const IndicatorContext ctx = super_lotto();
+    const EngineIndicatorSource source(ctx);
+    tgs formula(source);
+    for (const Case& c : cases) {
+        const DrawView view{kHistory.data(), 4, c.draw};
+        for (const std::string& text : {c.code, "getzb(" + c.code + ")"}) {
+            ASSERT_TRUE(formula.evaluate(text, view)) << text << ": " << formula.error();
+            EXPECT_EQ(formula.value(), c.value) << text << " at draw " << c.draw;
+        }
+    }
 }
 
 TEST(CompositeIndicator, CaptionedCodes) {

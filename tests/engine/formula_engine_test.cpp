@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,94 @@ TEST(FormulaOnRealHistory, FunctionsAgreeWithTheCatalogueSeries) {
             if (ra.value != rb.value && differing++ < 3)
                 ADD_FAILURE() << p.formula << " = " << ra.value << " but " << p.same_as << " = "
                               << rb.value << " at draw " << n;
+        }
+    }
+}
+
+// The walking functions over expressions that cannot be evaluated at some draws: evaluated per
+// draw and as a column, they agree at every draw with a plain walk over the expression's values,
+// which fails only where it reads a draw that failed.
+TEST(FormulaOnRealHistory, WalksFailOnlyWhereTheyReadAFailingDraw) {
+    const std::vector<DrawRecord>& history = test_data::real_history_slots();
+    const int count = static_cast<int>(history.size()) - 1;
+    const IndicatorContext context(home_game_type(), {});
+    const EngineIndicatorSource source(context);
+    using Column = std::vector<FormulaResult>;  // element d for draw d; element 0 unused
+    auto omission = [](const Column& xs) {
+        Column out(xs.size());
+        for (std::size_t d = 1; d < xs.size(); ++d) {
+            FormulaResult& r = out[d];
+            r = {true, static_cast<std::int32_t>(d - 1), ""};
+            for (std::size_t n = d + 1; n-- > 1;) {
+                if (!xs[n].ok) {
+                    r = {false, 0, xs[n].error};
+                    break;
+                }
+                if (n < d && xs[n].value == xs[d].value) {
+                    r.value = static_cast<std::int32_t>(d - 1 - n);
+                    break;
+                }
+            }
+        }
+        return out;
+    };
+    auto amplitude = [](const Column& xs) {
+        Column out(xs.size());
+        for (std::size_t d = 1; d < xs.size(); ++d) {
+            const FormulaResult before = d > 1 ? xs[d - 1] : FormulaResult{true, 0, ""};
+            if (!xs[d].ok || !before.ok) {
+                out[d] = {false, 0, xs[d].ok ? before.error : xs[d].error};
+            } else {
+                out[d] = {true, std::abs(xs[d].value - before.value), ""};
+            }
+        }
+        return out;
+    };
+    struct Walk {
+        std::string formula;  // X stands for the expression
+        std::function<Column(const Column&)> walk;
+    };
+    const std::vector<Walk> walks = {
+        {"getylz(X)", omission},
+        {"getzf(X)", amplitude},
+        {"getylzzf(X)", [&](const Column& xs) { return amplitude(omission(xs)); }},
+        {"getzfylz(X)", [&](const Column& xs) { return omission(amplitude(xs)); }},
+        {"getylz(getylz(X))", [&](const Column& xs) { return omission(omission(xs)); }},
+        {"getzf(getylz(X))", [&](const Column& xs) { return amplitude(omission(xs)); }},
+    };
+    // Each fails at some draws, never at the first.
+    for (const std::string inner : {"z_hz%(z_num2-z_num1-1)", "z_hz!(z_num1-3)",
+                                    "f_num1*100/(f_num2-f_num1-1)", "z_num5%(z_num1%4)"}) {
+        const CompiledFormula plain(inner, source);
+        Column values(1);
+        for (int d = 1; d <= count; ++d)
+            values.push_back(plain.evaluate(DrawView{history.data(), count, d}, source));
+        ASSERT_TRUE(values[1].ok) << inner;
+        ASSERT_TRUE(std::any_of(values.begin() + 1, values.end(), [](const FormulaResult& r) {
+            return !r.ok;
+        })) << inner;
+        for (const Walk& w : walks) {
+            std::string text = w.formula;
+            text.replace(text.find('X'), 1, inner);
+            const Column expected = w.walk(values);
+            const CompiledFormula f(text, source);
+            FormulaScratch scratch;
+            const std::vector<FormulaResult> column =
+                f.evaluate_column(DrawView{history.data(), count, 0}, source, scratch);
+            int differing = 0;
+            for (int d = 1; d <= count; ++d) {
+                const FormulaResult& want = expected[static_cast<std::size_t>(d)];
+                const FormulaResult one =
+                    f.evaluate(DrawView{history.data(), count, d}, source, scratch);
+                for (const FormulaResult& r : {one, column[static_cast<std::size_t>(d - 1)]}) {
+                    const bool same = r.ok == want.ok && r.error == want.error &&
+                                      (!r.ok || r.value == want.value);
+                    if (!same && differing++ < 3)
+                        ADD_FAILURE() << text << " at draw " << d << ": " << r.ok << " " << r.value
+                                      << " " << r.error << ", walked " << want.ok << " "
+                                      << want.value << " " << want.error;
+                }
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,53 @@ TEST(Formula, WalkingFunctionsLookBackThroughTheHistory) {
         for (const FormulaResult& r : f.evaluate_column(at_draw(0), source, scratch))
             column.push_back(r.value);
         EXPECT_EQ(column, expected) << formula << " as a column";
+    }
+}
+
+TEST(Formula, WalkingFunctionsFailOnlyAtDrawsTheyVisit) {
+    // z_hz%(z_num1-4) per draw: 0 0 (divides by 0) 0 1 0.
+    // z_hz!(5-z_num1) per draw: 3 2 1 (right side 0) (right side -1) 3.
+    // z_hz%(z_num1-4) with z_hz one draw back: 0 0 (divides by 0) 0 0 2.
+    const auto fails = std::nullopt;
+    struct Walk {
+        std::string formula;
+        std::string error;  // at every draw that fails
+        std::vector<std::optional<std::int32_t>> values;
+    };
+    const std::vector<Walk> walks = {
+        // Draw 6 finds its value at draw 4 and never reaches draw 3.
+        {"getylz(z_hz%(z_num1-4))", msg::kDivideByZero, {0, 0, fails, fails, fails, 1}},
+        {"getzf(z_hz%(z_num1-4))", msg::kDivideByZero, {0, 0, fails, fails, 1, 1}},
+        {"getylzzf(z_hz%(z_num1-4))", msg::kDivideByZero, {0, 0, fails, fails, fails, fails}},
+        {"getzfylz(z_hz%(z_num1-4))", msg::kDivideByZero, {0, 0, fails, fails, fails, 0}},
+        {"getylz(getzf(z_hz%(z_num1-4)))", msg::kDivideByZero, {0, 0, fails, fails, fails, 0}},
+        {"getylz(getylz(z_hz%(z_num1-4)))", msg::kDivideByZero, {0, 0, fails, fails, fails, fails}},
+        {"getylz(1,z_hz%(z_num1-4))", msg::kDivideByZero, {0, 0, fails, fails, fails, 1}},
+        {"[-1]getzf(z_hz%(z_num1-4))", msg::kDivideByZero, {0, 0, 0, fails, fails, 1}},
+        {"getylz([-1]z_hz%(z_num1-4))", msg::kDivideByZero, {0, 0, fails, fails, 0, fails}},
+        {"getylz(z_hz!(5-z_num1))", msg::kFoldNotPositive, {0, 1, 2, fails, fails, fails}},
+        {"getylzzf(z_hz!(5-z_num1))", msg::kFoldNotPositive, {0, 1, 1, fails, fails, fails}},
+        {"getzf(z_hz!(5-z_num1))", msg::kFoldNotPositive, {3, 1, 1, fails, fails, fails}},
+    };
+    FakeSource source;
+    for (const Walk& w : walks) {
+        const CompiledFormula f(w.formula, source);
+        FormulaScratch scratch;
+        const std::vector<FormulaResult> column = f.evaluate_column(at_draw(0), source, scratch);
+        for (int d = 1; d <= 6; ++d) {
+            SCOPED_TRACE(w.formula + " at draw " + std::to_string(d));
+            const std::optional<std::int32_t>& want = w.values[static_cast<std::size_t>(d - 1)];
+            // At this draw of the whole history, of the history that ends with it, and in a
+            // column: a later draw changes nothing.
+            for (const FormulaResult& r :
+                 {f.evaluate(at_draw(d), source, scratch),
+                  f.evaluate(DrawView{kHistory.data(), d, d}, source, scratch),
+                  column[static_cast<std::size_t>(d - 1)]}) {
+                EXPECT_EQ(r.ok, want.has_value());
+                EXPECT_EQ(r.value, want.value_or(0));
+                EXPECT_EQ(r.error, want ? "" : w.error);
+            }
+        }
     }
 }
 
