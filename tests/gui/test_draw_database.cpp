@@ -324,6 +324,8 @@ void DrawDatabaseTest::exportThenImportBothWays() {
     QCOMPARE(draw_of(f.ws.s_dm, 2), (std::vector<int>{2009002, 3, 8, 15, 22, 30, 1, 12}));
     QCOMPARE(w.grid_model->rowCount(), 2);
     QCOMPARE(w.l_status->text(), QStringLiteral("已覆盖导入2期"));
+    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
+    QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/draw_database_status.png")));
     QCOMPARE(f.prompter.messages(), QStringList());
 }
 

@@ -204,6 +204,8 @@ void MainWindowTest::tabsCloseWithTheirOwnButton() {
     w.n_tjqClick();
     QCOMPARE(w.open_pages(), (QList<QWidget*>{w.ts_fxd, w.ts_zh, w.ts_tjq}));
     QVERIFY(w.pagecontrol1->tabsClosable());
+    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
+    QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/main_window_tabs.png")));
     // The middle tab's own button closes it, not the current one.
     const int middle = w.pagecontrol1->indexOf(w.ts_zh);
     QTabBar* bar = w.pagecontrol1->tabBar();

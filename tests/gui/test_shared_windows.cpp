@@ -64,6 +64,8 @@ void SharedWindowsTest::copySavePrint() {
     TextWindow* w =
         TextWindow::show_file(f.prompter, &owner, QStringLiteral("打印"), write_report(f));
     QVERIFY(w);
+    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
+    QVERIFY(w->grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/text_window.png")));
 
     // Nothing selected: the whole text; a selection: just that.
     w->b_copy->click();
