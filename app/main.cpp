@@ -51,9 +51,11 @@ void describe(QCommandLineParser& parser, const Options& options) {
 // --help and --version answer before any window system is needed, so they work on a terminal
 // without a display.
 bool answered_without_display(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    // A core application needs no window system; it names the program and loads Qt's Chinese
+    // texts for the help.
+    QCoreApplication probe(argc, argv);
+    duzuvad::gui::install_qt_chinese(probe);
+    const QStringList arguments = QCoreApplication::arguments();
     QCommandLineParser parser;
     const Options options;
     describe(parser, options);
