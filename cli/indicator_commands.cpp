@@ -27,10 +27,27 @@ int record_of_issue(const t_s_dm& store, std::int32_t issue) {
     throw Failure{"no draw with issue " + std::to_string(issue)};
 }
 
+// Catalogue codes, "test" and the composite codes that parse. Any other code would give -999 at
+// every draw, a value no indicator has, so it is refused by name instead.
+std::vector<CompiledIndicator> known_codes(const std::vector<std::string>& codes) {
+    std::vector<CompiledIndicator> compiled;
+    std::string unknown;
+    int unknown_count = 0;
+    for (const std::string& code : codes) {
+        compiled.push_back(compile_indicator(code));
+        if (compiled.back().known()) continue;
+        unknown += (unknown_count++ == 0 ? "" : ", ") + code;
+    }
+    if (unknown_count == 1) throw Failure{"unknown indicator code: " + unknown};
+    if (unknown_count > 1) throw Failure{"unknown indicator codes: " + unknown};
+    return compiled;
+}
+
 void run_value(Context& ctx, const ValueOptions& o) {
+    const CompiledIndicator code = known_codes({o.code}).front();
     const t_s_dm& store = ctx.ws.s_dm;
     const int at = record_of_issue(store, *o.issue);
-    ctx.out << value(ctx.ws.indicator_context(), o.code, store.view_at(at)) << "\n";
+    ctx.out << value(ctx.ws.indicator_context(), code, store.view_at(at)) << "\n";
 }
 
 std::vector<std::string> split_codes(const std::string& text) {
@@ -43,6 +60,7 @@ std::vector<std::string> split_codes(const std::string& text) {
 
 // One line per draw: the issue, then each code's value, separated by tabs.
 void run_values(Context& ctx, const ValuesOptions& o) {
+    const std::vector<CompiledIndicator> codes = known_codes(o.codes);
     const t_s_dm& store = ctx.ws.s_dm;
     if (store.record_count() == 0) throw Failure{"the history holds no draw"};
     const int from = o.from ? record_of_issue(store, *o.from) : 1;
@@ -51,8 +69,8 @@ void run_values(Context& ctx, const ValuesOptions& o) {
 
     const IndicatorContext context = ctx.ws.indicator_context();
     std::vector<std::vector<std::int32_t>> columns;
-    for (const std::string& code : o.codes)
-        columns.push_back(value_column(context, compile_indicator(code), store.view()));
+    for (const CompiledIndicator& code : codes)
+        columns.push_back(value_column(context, code, store.view()));
     for (int n = from; n <= to; ++n) {
         ctx.out << store.record(n)[0];
         for (const auto& column : columns)
@@ -61,7 +79,9 @@ void run_values(Context& ctx, const ValuesOptions& o) {
     }
 }
 
+// Only catalogue codes have a name and a range; a composite code is known but has neither.
 void run_describe(Context& ctx, const std::string& code) {
+    known_codes({code});
     if (!ctx.ws.describe(code)) throw Failure{code + " is not in the indicator catalogue"};
     const IndicatorDescriptor& d = ctx.ws.descriptor;
     ctx.out << d.name << "\t" << d.low << "\t" << d.high << "\n";
