@@ -121,6 +121,14 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
 
+    // Opening the workspace makes the folders it lacks; a mistyped one must not become new.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(data_dir, ec)) {
+        const bool exists = std::filesystem::exists(data_dir, ec);
+        std::cerr << (exists ? "not a folder: " : "no such data folder: ") << data_dir.string()
+                  << "\n";
+        return kFailed;
+    }
     try {
         duzuvad::Workspace ws(data_dir);
         if (!open_workspace(ws, type.value_or(0))) return kFailed;

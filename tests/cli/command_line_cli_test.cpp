@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/file_io.h"
 #include "tests/cli/run_cli.h"
 #include "tests/engine/temp_dir.h"
 
@@ -110,6 +111,30 @@ TEST(CommandLineCli, GlobalOptionsInAnyOrderTheLastRepeatCounting) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("current type 1: 双色球"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("draws: 1, "), std::string::npos) << r.out;  // the new folder's history
+}
+
+TEST(CommandLineCli, AMissingDataFolderIsRefusedNotMade) {
+    TempDir dir;
+    write_file_atomically(dir.path() / "file.txt", "");
+    struct Case {
+        std::filesystem::path folder;
+        std::string command;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dir.path() / "missing", "info", "no such data folder: "},
+        {dir.path() / "missing" / "deeper", "import " + quoted(DUZUVAD_REAL_HISTORY),
+         "no such data folder: "},
+        {dir.path() / "file.txt", "info", "not a folder: "},
+    };
+    for (const Case& c : cases) {
+        CliResult r = run_cli("--data-dir " + quoted(c.folder) + " " + c.command, dir.path());
+        EXPECT_EQ(r.status, 1) << c.folder;
+        EXPECT_NE(r.err.find(c.message + c.folder.string() + "\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "file.txt"));
 }
 
 }  // namespace
