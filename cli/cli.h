@@ -1,7 +1,9 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,49 +11,48 @@
 
 namespace duzuvad::cli {
 
-// Arguments after the command name, with simple option lookup.
-class Args {
-public:
-    Args(std::vector<std::string> words, std::vector<std::string> value_options)
-        : words_(std::move(words)), value_options_(std::move(value_options)) {}
-    bool flag(const std::string& name) const;
-    // The word after the option, or the fallback when it is absent.
-    std::string option(const std::string& name, const std::string& fallback = {}) const;
-    bool has_option(const std::string& name) const;
-    // Words that are neither options nor option values.
-    std::vector<std::string> positional() const;
-
-private:
-    bool takes_value(const std::string& word) const;
-    std::vector<std::string> words_;
-    std::vector<std::string> value_options_;
-};
-
 struct Context {
     Workspace& ws;
     std::ostream& out;
     std::ostream& err;
 };
 
-// A failed command throws this with the message for standard error.
+// A command that cannot do its work throws this with the message for standard error.
 struct Failure {
     std::string message;
 };
 
+// A command's parser and what it does once its options are read and the workspace is open. The
+// run function owns the variables the parser writes into.
 struct Command {
-    std::string name;
-    std::string usage;
-    std::vector<std::string> value_options;  // options that take a value
-    std::function<void(Context&, const Args&)> run;
+    CLI::App* parser = nullptr;
+    std::function<void(Context&)> run;
 };
 
-std::vector<Command> history_commands();
-std::vector<Command> indicator_commands();
-std::vector<Command> formula_commands();
-std::vector<Command> filter_commands();
+// Each family adds its commands to the program's parser.
+std::vector<Command> add_history_commands(CLI::App& program);
+std::vector<Command> add_indicator_commands(CLI::App& program);
+std::vector<Command> add_formula_commands(CLI::App& program);
+std::vector<Command> add_filter_commands(CLI::App& program);
 
-// Integer option with a clear failure on bad text.
-int int_option(const Args& args, const std::string& name, int fallback);
-int parse_int(const std::string& text, const std::string& what);
+// A command with its one-line summary, listed under "Commands" in the program's help.
+CLI::App* add_command(CLI::App& program, const std::string& name, const std::string& summary);
+
+// An option taking a decimal whole number, shown as `placeholder` ("I", "N"). It stays empty when
+// absent. Leading zeros are decimal and anything else is refused, whatever strtol would accept.
+CLI::Option* add_number_option(CLI::App& command, const std::string& name,
+                               std::optional<int>& target, const std::string& placeholder,
+                               const std::string& help);
+// Refuses a number outside lo..hi.
+CLI::Validator number_within(int lo, int hi);
+
+// "usage: duzuvad-cli value --issue I --code C", made from the options so that it cannot drift.
+std::string synopsis(const CLI::App& parser);
+
+// The help layout: the synopsis as the usage line.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App* app, std::string name) const override;
+};
 
 }  // namespace duzuvad::cli

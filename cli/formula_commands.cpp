@@ -1,3 +1,4 @@
+#include <memory>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -7,7 +8,10 @@
 namespace duzuvad::cli {
 namespace {
 
-constexpr const char* kFormulaUsage = "formula [--issue I] --text F";
+struct FormulaOptions {
+    std::optional<int> issue;
+    std::string text;
+};
 
 // The record number of the draw with this issue, without moving the store's cursor.
 int draw_with_issue(const t_s_dm& store, std::int32_t issue) {
@@ -18,17 +22,14 @@ int draw_with_issue(const t_s_dm& store, std::int32_t issue) {
 
 // Evaluates a formula at one draw (the newest by default): "ok" and the value, or "error" and
 // the message.
-void run_formula(Context& ctx, const Args& args) {
-    if (!args.has_option("--text")) throw Failure{std::string("usage: ") + kFormulaUsage};
+void run_formula(Context& ctx, const FormulaOptions& o) {
     const t_s_dm& store = ctx.ws.s_dm;
     if (store.record_count() == 0) throw Failure{"the history holds no draw"};
-    const int at = args.has_option("--issue")
-                       ? draw_with_issue(store, parse_int(args.option("--issue"), "--issue"))
-                       : store.record_count();
+    const int at = o.issue ? draw_with_issue(store, *o.issue) : store.record_count();
     const IndicatorContext context = ctx.ws.indicator_context();
     const EngineIndicatorSource source(context);
     tgs formula(source);
-    if (formula.evaluate(args.option("--text"), store.view_at(at))) {
+    if (formula.evaluate(o.text, store.view_at(at))) {
         ctx.out << "ok " << formula.value() << "\n";
     } else {
         ctx.out << "error";
@@ -39,8 +40,13 @@ void run_formula(Context& ctx, const Args& args) {
 
 }  // namespace
 
-std::vector<Command> formula_commands() {
-    return {{"formula", kFormulaUsage, {"--issue", "--text"}, run_formula}};
+std::vector<Command> add_formula_commands(CLI::App& program) {
+    auto o = std::make_shared<FormulaOptions>();
+    CLI::App* formula =
+        add_command(program, "formula", "ok and the value of a formula, or error and the message");
+    add_number_option(*formula, "--issue", o->issue, "I", "the draw's issue (default the newest)");
+    formula->add_option("--text", o->text, "the formula")->type_name("F")->required();
+    return {{formula, [o](Context& ctx) { run_formula(ctx, *o); }}};
 }
 
 }  // namespace duzuvad::cli

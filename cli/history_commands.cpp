@@ -1,4 +1,4 @@
-#include <fstream>
+#include <memory>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -8,35 +8,38 @@
 namespace duzuvad::cli {
 namespace {
 
-std::string single_file(const Args& args, const std::string& usage) {
-    std::vector<std::string> files = args.positional();
-    if (files.size() != 1) throw Failure{"usage: " + usage};
-    return files.front();
-}
+struct ImportOptions {
+    std::string file;
+    bool replace = false;
+    bool no_special = false;
+};
 
-void run_import(Context& ctx, const Args& args) {
-    std::string file = single_file(args, "import FILE [--replace] [--no-special]");
-    std::optional<std::string> text = read_file_bytes(file);
-    if (!text) throw Failure{"cannot read " + file};
-    DrawTextLayout layout{ctx.ws.cur, !args.flag("--no-special")};
+struct ExportOptions {
+    std::string file;
+    bool no_special = false;
+};
+
+void run_import(Context& ctx, const ImportOptions& o) {
+    std::optional<std::string> text = read_file_bytes(o.file);
+    if (!text) throw Failure{"cannot read " + o.file};
+    DrawTextLayout layout{ctx.ws.cur, !o.no_special};
     ParsedDraws parsed = parse_draw_text(*text, layout);
     if (!parsed.errors.empty())
-        throw Failure{file + ": " + describe_errors(parsed.errors) + "; nothing was imported"};
-    ImportOutcome outcome = import_draws(ctx.ws.s_dm, parsed.draws, args.flag("--replace"));
+        throw Failure{o.file + ": " + describe_errors(parsed.errors) + "; nothing was imported"};
+    ImportOutcome outcome = import_draws(ctx.ws.s_dm, parsed.draws, o.replace);
     if (!outcome.error.empty()) throw Failure{"cannot save the history: " + outcome.error};
     ctx.out << "imported " << outcome.added << " draws, skipped " << outcome.skipped
             << " already stored, history now " << ctx.ws.s_dm.record_count() << " draws\n";
 }
 
-void run_export(Context& ctx, const Args& args) {
-    std::string file = single_file(args, "export FILE [--no-special]");
-    DrawTextLayout layout{ctx.ws.cur, !args.flag("--no-special")};
-    std::string err = write_file_atomically(file, format_draw_text(ctx.ws.s_dm, layout));
+void run_export(Context& ctx, const ExportOptions& o) {
+    DrawTextLayout layout{ctx.ws.cur, !o.no_special};
+    std::string err = write_file_atomically(o.file, format_draw_text(ctx.ws.s_dm, layout));
     if (!err.empty()) throw Failure{err};
     ctx.out << "exported " << ctx.ws.s_dm.record_count() << " draws\n";
 }
 
-void run_info(Context& ctx, const Args&) {
+void run_info(Context& ctx) {
     const Workspace& ws = ctx.ws;
     ctx.out << "type table (start-up type " << int(ws.types.start_cpstyle) << "):\n";
     for (int i = 0; i < kTypeCount; ++i) {
@@ -59,11 +62,26 @@ void run_info(Context& ctx, const Args&) {
 
 }  // namespace
 
-std::vector<Command> history_commands() {
+std::vector<Command> add_history_commands(CLI::App& program) {
+    auto imp = std::make_shared<ImportOptions>();
+    CLI::App* import = add_command(
+        program, "import",
+        "draws from a text file (one draw per line: issue, numbers); a bad line rejects the file");
+    import->add_option("FILE", imp->file, "the text file")->type_name("")->required();
+    import->add_flag("--replace", imp->replace, "replace the stored history");
+    import->add_flag("--no-special", imp->no_special, "the lines hold the main numbers only");
+
+    auto exp = std::make_shared<ExportOptions>();
+    CLI::App* export_ = add_command(program, "export", "the history in the same text format");
+    export_->add_option("FILE", exp->file, "the text file to write")->type_name("")->required();
+    export_->add_flag("--no-special", exp->no_special, "write the main numbers only");
+
+    CLI::App* info =
+        add_command(program, "info", "the type table and a summary of the current type's history");
     return {
-        {"import", "import FILE [--replace] [--no-special]", {}, run_import},
-        {"export", "export FILE [--no-special]", {}, run_export},
-        {"info", "info", {}, run_info},
+        {import, [imp](Context& ctx) { run_import(ctx, *imp); }},
+        {export_, [exp](Context& ctx) { run_export(ctx, *exp); }},
+        {info, run_info},
     };
 }
 

@@ -1,3 +1,4 @@
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -8,24 +9,45 @@
 namespace duzuvad::cli {
 namespace {
 
-constexpr const char* kValueUsage = "value --issue I --code C";
-constexpr const char* kValuesUsage = "values --codes C1,C2,... [--from I] [--to I]";
-constexpr const char* kDescribeUsage = "describe --code C";
+struct ValueOptions {
+    std::optional<int> issue;
+    std::string code;
+};
+
+struct ValuesOptions {
+    std::vector<std::string> codes;
+    std::optional<int> from;
+    std::optional<int> to;
+};
 
 // The record number of the draw with this issue.
-int record_of_issue(const t_s_dm& store, const std::string& option, const Args& args) {
-    const std::int32_t issue = parse_int(args.option(option), option);
+int record_of_issue(const t_s_dm& store, std::int32_t issue) {
     for (int n = 1; n <= store.record_count(); ++n)
         if (store.record(n)[0] == issue) return n;
     throw Failure{"no draw with issue " + std::to_string(issue)};
 }
 
-void run_value(Context& ctx, const Args& args) {
-    if (!args.has_option("--issue") || !args.has_option("--code"))
-        throw Failure{std::string("usage: ") + kValueUsage};
+// Catalogue codes, "test" and the composite codes that parse. Any other code would give -999 at
+// every draw, a value no indicator has, so it is refused by name instead.
+std::vector<CompiledIndicator> known_codes(const std::vector<std::string>& codes) {
+    std::vector<CompiledIndicator> compiled;
+    std::string unknown;
+    int unknown_count = 0;
+    for (const std::string& code : codes) {
+        compiled.push_back(compile_indicator(code));
+        if (compiled.back().known()) continue;
+        unknown += (unknown_count++ == 0 ? "" : ", ") + code;
+    }
+    if (unknown_count == 1) throw Failure{"unknown indicator code: " + unknown};
+    if (unknown_count > 1) throw Failure{"unknown indicator codes: " + unknown};
+    return compiled;
+}
+
+void run_value(Context& ctx, const ValueOptions& o) {
+    const CompiledIndicator code = known_codes({o.code}).front();
     const t_s_dm& store = ctx.ws.s_dm;
-    const int at = record_of_issue(store, "--issue", args);
-    ctx.out << value(ctx.ws.indicator_context(), args.option("--code"), store.view_at(at)) << "\n";
+    const int at = record_of_issue(store, *o.issue);
+    ctx.out << value(ctx.ws.indicator_context(), code, store.view_at(at)) << "\n";
 }
 
 std::vector<std::string> split_codes(const std::string& text) {
@@ -37,20 +59,18 @@ std::vector<std::string> split_codes(const std::string& text) {
 }
 
 // One line per draw: the issue, then each code's value, separated by tabs.
-void run_values(Context& ctx, const Args& args) {
-    const std::vector<std::string> codes = split_codes(args.option("--codes"));
-    if (codes.empty()) throw Failure{std::string("usage: ") + kValuesUsage};
+void run_values(Context& ctx, const ValuesOptions& o) {
+    const std::vector<CompiledIndicator> codes = known_codes(o.codes);
     const t_s_dm& store = ctx.ws.s_dm;
     if (store.record_count() == 0) throw Failure{"the history holds no draw"};
-    const int from = args.has_option("--from") ? record_of_issue(store, "--from", args) : 1;
-    const int to =
-        args.has_option("--to") ? record_of_issue(store, "--to", args) : store.record_count();
+    const int from = o.from ? record_of_issue(store, *o.from) : 1;
+    const int to = o.to ? record_of_issue(store, *o.to) : store.record_count();
     if (from > to) throw Failure{"--from comes after --to"};
 
     const IndicatorContext context = ctx.ws.indicator_context();
     std::vector<std::vector<std::int32_t>> columns;
-    for (const std::string& code : codes)
-        columns.push_back(value_column(context, compile_indicator(code), store.view()));
+    for (const CompiledIndicator& code : codes)
+        columns.push_back(value_column(context, code, store.view()));
     for (int n = from; n <= to; ++n) {
         ctx.out << store.record(n)[0];
         for (const auto& column : columns)
@@ -59,9 +79,9 @@ void run_values(Context& ctx, const Args& args) {
     }
 }
 
-void run_describe(Context& ctx, const Args& args) {
-    if (!args.has_option("--code")) throw Failure{std::string("usage: ") + kDescribeUsage};
-    const std::string code = args.option("--code");
+// Only catalogue codes have a name and a range; a composite code is known but has neither.
+void run_describe(Context& ctx, const std::string& code) {
+    known_codes({code});
     if (!ctx.ws.describe(code)) throw Failure{code + " is not in the indicator catalogue"};
     const IndicatorDescriptor& d = ctx.ws.descriptor;
     ctx.out << d.name << "\t" << d.low << "\t" << d.high << "\n";
@@ -69,11 +89,38 @@ void run_describe(Context& ctx, const Args& args) {
 
 }  // namespace
 
-std::vector<Command> indicator_commands() {
+std::vector<Command> add_indicator_commands(CLI::App& program) {
+    auto one = std::make_shared<ValueOptions>();
+    CLI::App* value = add_command(program, "value", "one indicator value of one draw");
+    add_number_option(*value, "--issue", one->issue, "I", "the draw's issue")->required();
+    value->add_option("--code", one->code, "the indicator code")->type_name("C")->required();
+
+    auto many = std::make_shared<ValuesOptions>();
+    CLI::App* values = add_command(program, "values",
+                                   "one line per draw: the issue, then the values, tab-separated");
+    CLI::Validator some_code(
+        [](std::string& text) {
+            return split_codes(text).empty() ? std::string("no code given") : std::string();
+        },
+        "");
+    values
+        ->add_option_function<std::string>(
+            "--codes", [many](const std::string& text) { many->codes = split_codes(text); },
+            "the indicator codes, comma-separated")
+        ->type_name("C1,C2,...")
+        ->check(some_code)
+        ->required();
+    add_number_option(*values, "--from", many->from, "I", "the first draw's issue");
+    add_number_option(*values, "--to", many->to, "I", "the last draw's issue");
+
+    auto code = std::make_shared<std::string>();
+    CLI::App* describe = add_command(program, "describe", "an indicator's name and range");
+    describe->add_option("--code", *code, "the indicator code")->type_name("C")->required();
+
     return {
-        {"value", kValueUsage, {"--issue", "--code"}, run_value},
-        {"values", kValuesUsage, {"--codes", "--from", "--to"}, run_values},
-        {"describe", kDescribeUsage, {"--code"}, run_describe},
+        {value, [one](Context& ctx) { run_value(ctx, *one); }},
+        {values, [many](Context& ctx) { run_values(ctx, *many); }},
+        {describe, [code](Context& ctx) { run_describe(ctx, *code); }},
     };
 }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev qt6-translations-l10n fonts-wqy-microhei xvfb xauth)
+          libbenchmark-dev libcli11-dev qt6-translations-l10n fonts-wqy-microhei xvfb xauth)
 
 install_missing() {
     local missing=()

@@ -93,7 +93,7 @@ TEST(FilterCli, ContinueRotatePrizeCheckAndShow) {
     CliResult rotate = shipped("rotate --conditions " + all + " --guarantee 44", dir);
     ASSERT_EQ(rotate.status, 0) << rotate.err;
     EXPECT_GT(lines(rotate.out).size(), 5u);
-    EXPECT_EQ(shipped("rotate --conditions " + all + " --guarantee 33", dir).status, 1);
+    EXPECT_EQ(shipped("rotate --conditions " + all + " --guarantee 33", dir).status, 2);
 
     write_file_atomically(dir.path() / "mine.txt", "01 02 03 04 05 \r\n04 06 08 10 14 \r\n");
     CliResult prize =
@@ -113,20 +113,23 @@ TEST(FilterCli, ContinueRotatePrizeCheckAndShow) {
     EXPECT_NE(show.out.find("和值：42，\n"), std::string::npos) << show.out;
 }
 
+// A wrong command line exits with 2, work that cannot be done with 1.
 TEST(FilterCli, BadArgumentsExitNonZero) {
     TempDir dir;
-    const char* bad[] = {
-        "filter",
-        "filter --conditions /nonexistent/x.zh",
-        "check-conditions --conditions /nonexistent/x.zh --issue 2026095",
-        "prize --issue 2026095",
-    };
-    for (const char* args : bad)
-        EXPECT_EQ(shipped(args, dir).status, 1) << args;
     std::string file = conditions_file(dir, FilterConditions{}, "none.zh");
-    EXPECT_EQ(
-        shipped("check-conditions --conditions " + file + " --issue 2026095 --mode 7", dir).status,
-        1);
+    struct Case {
+        std::string args;
+        int status;
+    };
+    const Case bad[] = {
+        {"filter", 2},
+        {"filter --conditions /nonexistent/x.zh", 1},
+        {"check-conditions --conditions /nonexistent/x.zh --issue 2026095", 1},
+        {"prize --issue 2026095", 2},
+        {"check-conditions --conditions " + file + " --issue 2026095 --mode 7", 2},
+    };
+    for (const Case& c : bad)
+        EXPECT_EQ(shipped(c.args, dir).status, c.status) << c.args;
 }
 
 }  // namespace

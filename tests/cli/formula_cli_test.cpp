@@ -42,12 +42,12 @@ TEST(FormulaCli, PrintsOkAndTheValueOrErrorAndTheMessage) {
 TEST(FormulaCli, RefusesAMissingTextOrAnUnknownIssue) {
     TempDir scratch;
     CliResult no_text = formula("--issue 2007001", scratch);
-    EXPECT_EQ(no_text.status, 1);
+    EXPECT_EQ(no_text.status, 2);
     EXPECT_NE(no_text.err.find("usage"), std::string::npos) << no_text.err;
     CliResult unknown = formula("--issue 1999001 --text 1", scratch);
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("1999001"), std::string::npos) << unknown.err;
-    EXPECT_EQ(formula("--issue x --text 1", scratch).status, 1);
+    EXPECT_EQ(formula("--issue x --text 1", scratch).status, 2);
 }
 
 }  // namespace

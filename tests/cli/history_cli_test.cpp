@@ -62,9 +62,9 @@ TEST(HistoryCli, UsageErrorsExitNonZero) {
     std::string data = " --data-dir " + quoted(dir.path());
     EXPECT_EQ(run_cli(data, dir.path()).status, 2);
     EXPECT_EQ(run_cli(data + " frobnicate", dir.path()).status, 2);
-    EXPECT_EQ(run_cli(data + " import", dir.path()).status, 1);
-    EXPECT_EQ(run_cli(data + " --type 21 info", dir.path()).status, 1);
-    EXPECT_EQ(run_cli(data + " --type x info", dir.path()).status, 1);
+    EXPECT_EQ(run_cli(data + " import", dir.path()).status, 2);
+    EXPECT_EQ(run_cli(data + " --type 21 info", dir.path()).status, 2);
+    EXPECT_EQ(run_cli(data + " --type x info", dir.path()).status, 2);
     EXPECT_EQ(run_cli(data + " import " + quoted(dir.path() / "missing.txt"), dir.path()).status,
               1);
 }

@@ -23,7 +23,11 @@ TEST(IndicatorCli, ValueOfOneCodeAtOneDraw) {
                           {"--issue 2007001 --code z_hzyl", "0\n"},
                           {"--issue 2007002 --code z_num1", "15\n"},
                           {"--issue 2007002 --code z_hzyl", "1\n"},
-                          {"--issue 2007002 --code no_such_code", "-999\n"}};
+                          // Composite codes: one pair 1 apart (34 35), one pair adding up to
+                          // 57 (22 35), and the pattern of two formulas (137 and 15: odd, odd).
+                          {"--issue 2007002 --code c_cz_1", "1\n"},
+                          {"--issue 2007002 --code c_hz_57", "1\n"},
+                          {"--issue 2007002 --code 'c_2zbzh:z_hz|z_num1:0'", "3\n"}};
     for (const Case& c : cases) {
         CliResult r = shipped(std::string("value ") + c.args, scratch);
         EXPECT_EQ(r.status, 0) << c.args << r.err;
@@ -56,6 +60,13 @@ TEST(IndicatorCli, ValuesAgreeWithValueLineByLine) {
     EXPECT_EQ(rows, 3);
 }
 
+TEST(IndicatorCli, ValuesTakeCompositeCodes) {
+    TempDir scratch;
+    CliResult r = shipped("values --codes z_hz,c_cz_1 --from 2007001 --to 2007003", scratch);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2007001\t141\t0\n2007002\t137\t1\n2007003\t80\t1\n");
+}
+
 TEST(IndicatorCli, DescribeGivesNameAndRange) {
     TempDir scratch;
     CliResult r = shipped("describe --code xc73", scratch);
@@ -79,6 +90,29 @@ TEST(IndicatorCli, BadRequestsFailWithAMessage) {
     for (const Case& c : cases) {
         CliResult r = shipped(c.command, scratch);
         EXPECT_NE(r.status, 0) << c.command;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.command << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.command;
+    }
+}
+
+// A code that is neither catalogued nor a composite code that parses would only give -999.
+TEST(IndicatorCli, UnknownCodesAreRefusedByName) {
+    TempDir scratch;
+    struct Case {
+        const char* command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"value --issue 2007002 --code no_such_code", "unknown indicator code: no_such_code\n"},
+        {"value --issue 2007002 --code c_cz_x", "unknown indicator code: c_cz_x\n"},
+        {"values --codes z_hz,nosuch", "unknown indicator code: nosuch\n"},
+        {"values --codes nosuch,z_hz,c_nosuch", "unknown indicator codes: nosuch, c_nosuch\n"},
+        {"describe --code nosuch", "unknown indicator code: nosuch\n"},
+        // Known, but only catalogue codes have a name and a range.
+        {"describe --code c_cz_1", "c_cz_1 is not in the indicator catalogue\n"}};
+    for (const Case& c : cases) {
+        CliResult r = shipped(c.command, scratch);
+        EXPECT_EQ(r.status, 1) << c.command;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.command << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << c.command;
     }
