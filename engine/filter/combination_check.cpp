@@ -130,13 +130,16 @@ CombinationCheck::CombinationCheck(const FilterConditions& c, const IndicatorCon
     const bool keep_tolerant = c.total.enabled || options.need_failure_slot;
     slot_of_order_.assign(kOrderCustom + 1, 0);
     slot_of_order_[kOrderCustom] = kCustomFailureSlot;
-    auto single = [&](Unit::Kind kind, double cost, Member m = {}) {
-        if (m.tolerant && !keep_tolerant) return;
+    // The unit added, or nullptr when its condition is left out: a caller must never set up
+    // whichever unit happens to be last.
+    auto single = [&](Unit::Kind kind, double cost, Member m = {}) -> Unit* {
+        if (m.tolerant && !keep_tolerant) return nullptr;
         Unit u;
         u.kind = kind;
         u.cost = cost;
         u.members.push_back(std::move(m));
         units_.push_back(std::move(u));
+        return &units_.back();
     };
     auto on_feature = [&](int feature, double cost, Member m) {
         if (m.tolerant && !keep_tolerant) return;
@@ -172,9 +175,11 @@ CombinationCheck::CombinationCheck(const FilterConditions& c, const IndicatorCon
         slot_of_order_[static_cast<std::size_t>(m.order)] = row.slot;
         if (main_slot_kind(row.slot) == SlotKind::range) {
             if (!v.from || !v.to) continue;  // the run refuses before it gets here
-            single(row.slot == kStdDevSlot ? Unit::std_dev : Unit::variation, 4, std::move(m));
-            units_.back().from = *v.from;
-            units_.back().to = *v.to;
+            if (Unit* u = single(row.slot == kStdDevSlot ? Unit::std_dev : Unit::variation, 4,
+                                 std::move(m))) {
+                u->from = *v.from;
+                u->to = *v.to;
+            }
             continue;
         }
         if (v.values.empty()) continue;
@@ -195,14 +200,14 @@ CombinationCheck::CombinationCheck(const FilterConditions& c, const IndicatorCon
         m.tolerant = tolerant;
         m.allowed = ValueSet(counts);
         slot_of_order_[static_cast<std::size_t>(order)] = slot;
-        single(kind, 1, std::move(m));
-        Unit& u = units_.back();
-        u.bits = bits;
-        u.table.assign(64, kUnknown);
+        Unit* u = single(kind, 1, std::move(m));
+        if (!u) return;
+        u->bits = bits;
+        u->table.assign(64, kUnknown);
         if (kind == Unit::count) {
-            u.kind = Unit::sum;
+            u->kind = Unit::sum;
             for (int x = 0; x < 64; ++x)
-                u.w[static_cast<std::size_t>(x)] = static_cast<std::int32_t>((bits >> x) & 1);
+                u->w[static_cast<std::size_t>(x)] = static_cast<std::int32_t>((bits >> x) & 1);
         }
     };
     if (c.self_enabled)
@@ -238,11 +243,10 @@ CombinationCheck::CombinationCheck(const FilterConditions& c, const IndicatorCon
             if (!c.selectable()[static_cast<std::size_t>(n)]) unselectable |= std::uint64_t{1} << n;
             if (c.bankers()[static_cast<std::size_t>(n)]) bankers |= std::uint64_t{1} << n;
         }
-        single(Unit::selectable, 1);
-        units_.back().bits = unselectable;
-        single(Unit::bankers, 1);
-        units_.back().bits = bankers;
-        units_.back().from = std::popcount(bankers);
+        single(Unit::selectable, 1)->bits = unselectable;  // never tolerated, always added
+        Unit* banker = single(Unit::bankers, 1);
+        banker->bits = bankers;
+        banker->from = std::popcount(bankers);
     }
     // The low positions: the highest position read by units that read only positions 1..3 and
     // can reject. A type needs more numbers than that for the split to help.
