@@ -76,7 +76,7 @@ ValueSet::ValueSet(const ValueList& values) {
 }
 
 // One condition inside a unit.
-struct Member {
+struct CombinationCheck::Member {
     int handle = -1;
     int order = 0;
     bool tolerant = false;
@@ -123,165 +123,225 @@ struct CombinationCheck::CustomTest {
     FormulaMemo memo;
 };
 
+namespace {
+
+using Unit = CombinationCheck::Unit;
+
+Unit unit_of(Unit::Kind kind, double cost) {
+    Unit u;
+    u.kind = kind;
+    u.cost = cost;
+    return u;
+}
+
+}  // namespace
+
 CombinationCheck::CombinationCheck(const FilterConditions& c, const IndicatorContext& ctx,
                                    const DrawView& history, const CheckOptions& options)
-    : values_(ctx, history), source_(values_), total_(c.total) {
-    // Tolerated failures only matter to the total tolerance and the last failure slot.
-    const bool keep_tolerant = c.total.enabled || options.need_failure_slot;
+    : values_(ctx, history),
+      source_(values_),
+      total_(c.total),
+      keep_tolerant_(c.total.enabled || options.need_failure_slot) {
     slot_of_order_.assign(kOrderCustom + 1, 0);
     slot_of_order_[kOrderCustom] = kCustomFailureSlot;
-    auto single = [&](Unit::Kind kind, double cost, Member m = {}) {
-        if (m.tolerant && !keep_tolerant) return;
-        Unit u;
-        u.kind = kind;
-        u.cost = cost;
-        u.members.push_back(std::move(m));
-        units_.push_back(std::move(u));
-    };
-    auto on_feature = [&](int feature, double cost, Member m) {
-        if (m.tolerant && !keep_tolerant) return;
-        for (Unit& u : units_)
-            if (u.feature_id >= 0 && u.feature_id == feature) {
-                u.members.push_back(std::move(m));
-                return;
-            }
-        Unit u;
-        u.kind = Unit::feature;
-        u.cost = cost;
-        u.feature_id = feature;
-        u.reach = values_.feature_reach(feature);
-        CandidateValues::Additive additive = values_.additive(feature);
-        if (additive.is_sum || additive.is_count) {
-            u.kind = Unit::sum;
-            u.w = additive.w;
-        }
-        CandidateValues::Span span = values_.feature_span(feature);
-        u.lo = span.lo;
-        if (span.hi - span.lo < kMaxTableSpan)
-            u.table.assign(static_cast<std::size_t>(span.hi - span.lo + 1), kUnknown);
-        u.members.push_back(std::move(m));
-        units_.push_back(std::move(u));
-    };
-
     for (const ConditionSlot& row : main_condition_slots()) {
         const ValueCondition& v = c.condition(row.slot);
         if (!v.enabled) continue;
-        Member m;
-        m.order = order_of(row);
-        m.tolerant = v.tolerant;
-        slot_of_order_[static_cast<std::size_t>(m.order)] = row.slot;
-        if (main_slot_kind(row.slot) == SlotKind::range) {
-            if (!v.from || !v.to) continue;  // the run refuses before it gets here
-            single(row.slot == kStdDevSlot ? Unit::std_dev : Unit::variation, 4, std::move(m));
-            units_.back().from = *v.from;
-            units_.back().to = *v.to;
-            continue;
-        }
-        if (v.values.empty()) continue;
-        m.handle = values_.add(row.code);
-        m.allowed = ValueSet(v.values);
-        const int feature = values_.feature(m.handle);
-        if (feature < 0)
-            single(Unit::slow, 200, std::move(m));
+        if (main_slot_kind(row.slot) == SlotKind::range)
+            plan_range(row, v);
         else
-            on_feature(feature, values_.cost(m.handle) == CandidateValues::Cost::numbers ? 1 : 2,
-                       std::move(m));
+            plan_value_set(row, v);
     }
-    auto entry = [&](Unit::Kind kind, int order, int slot, bool tolerant, std::uint64_t bits,
-                     const ValueList& counts) {
-        if (counts.empty() || (tolerant && !keep_tolerant)) return;
-        Member m;
-        m.order = order;
-        m.tolerant = tolerant;
-        m.allowed = ValueSet(counts);
-        slot_of_order_[static_cast<std::size_t>(order)] = slot;
-        single(kind, 1, std::move(m));
-        Unit& u = units_.back();
-        u.bits = bits;
-        u.table.assign(64, kUnknown);
-        if (kind == Unit::count) {
-            u.kind = Unit::sum;
-            for (int x = 0; x < 64; ++x)
-                u.w[static_cast<std::size_t>(x)] = static_cast<std::int32_t>((bits >> x) & 1);
+    if (c.self_enabled) plan_self_sets(c.self_sets());
+    if (c.tail_enabled) plan_tails(c.tails());
+    plan_switches(c, history, ctx.main_count());
+    if (options.continued) plan_candidates(c);
+    plan_low_positions(ctx.main_count());
+    plan_order();
+    if (c.custom_enabled) plan_custom(c.custom.entries());
+}
+
+CombinationCheck::Member CombinationCheck::member(int order, int slot, bool tolerant) {
+    slot_of_order_[static_cast<std::size_t>(order)] = slot;
+    Member m;
+    m.order = order;
+    m.tolerant = tolerant;
+    return m;
+}
+
+// Tolerated failures only matter to the total tolerance and the last failure slot; without
+// either, a tolerant condition can neither reject nor be reported.
+bool CombinationCheck::skipped(const Member& m) const {
+    return m.tolerant && !keep_tolerant_;
+}
+
+// The unit is complete when it arrives: one whose only condition is skipped is left out, and
+// nothing is set on a unit after it was added.
+void CombinationCheck::add_unit(Unit u) {
+    if (u.members.size() == 1 && skipped(u.members.front())) return;
+    units_.push_back(std::move(u));
+}
+
+void CombinationCheck::plan_range(const ConditionSlot& row, const ValueCondition& v) {
+    if (!v.from || !v.to) return;  // the run refuses before it gets here
+    Unit u = unit_of(row.slot == kStdDevSlot ? Unit::std_dev : Unit::variation, 4);
+    u.from = *v.from;
+    u.to = *v.to;
+    u.members.push_back(member(order_of(row), row.slot, v.tolerant));
+    add_unit(std::move(u));
+}
+
+void CombinationCheck::plan_value_set(const ConditionSlot& row, const ValueCondition& v) {
+    if (v.values.empty()) return;
+    Member m = member(order_of(row), row.slot, v.tolerant);
+    if (skipped(m)) return;
+    m.handle = values_.add(row.code);
+    m.allowed = ValueSet(v.values);
+    const int feature = values_.feature(m.handle);
+    if (feature >= 0) {
+        plan_on_feature(feature, std::move(m));
+        return;
+    }
+    Unit u = unit_of(Unit::slow, 200);
+    u.members.push_back(std::move(m));
+    add_unit(std::move(u));
+}
+
+// Conditions on one feature of the combination share a unit and its table of outcomes.
+void CombinationCheck::plan_on_feature(int feature, Member m) {
+    for (Unit& u : units_)
+        if (u.feature_id == feature) {
+            u.members.push_back(std::move(m));
+            return;
         }
-    };
-    if (c.self_enabled)
-        for (std::size_t k = 0; k < c.self_sets().size(); ++k) {
-            const SelfSetEntry& e = c.self_sets()[k];
-            std::uint64_t bits = 0;
-            for (int x : e.numbers)
-                bits |= std::uint64_t{1} << x;
-            entry(Unit::count, kOrderSelf + static_cast<int>(k),
-                  self_entry_slot(static_cast<int>(k) + 1), e.tolerant, bits, e.counts);
-        }
-    if (c.tail_enabled)
-        for (std::size_t k = 0; k < c.tails().size(); ++k) {
-            const TailEntry& e = c.tails()[k];
-            std::uint64_t digits = 0, numbers = 0;
-            for (int d : e.digits)
-                digits |= std::uint64_t{1} << d;
-            for (int x = 1; x <= kMaxNumber; ++x)
-                if ((digits >> (x % 10)) & 1) numbers |= std::uint64_t{1} << x;
-            entry(e.count_once ? Unit::tail_digits : Unit::count, kOrderTail + static_cast<int>(k),
-                  tail_entry_slot(static_cast<int>(k) + 1), e.tolerant,
-                  e.count_once ? digits : numbers, e.counts);
-        }
-    if (c.no_equal_gaps) single(Unit::equal_gaps, 2);
-    if (c.no_special_runs) single(Unit::special_runs, 2);
+    Unit u =
+        unit_of(Unit::feature, values_.cost(m.handle) == CandidateValues::Cost::numbers ? 1 : 2);
+    u.feature_id = feature;
+    u.reach = values_.feature_reach(feature);
+    CandidateValues::Additive additive = values_.additive(feature);
+    if (additive.is_sum || additive.is_count) {
+        u.kind = Unit::sum;
+        u.w = additive.w;
+    }
+    CandidateValues::Span span = values_.feature_span(feature);
+    u.lo = span.lo;
+    if (span.hi - span.lo < kMaxTableSpan)
+        u.table.assign(static_cast<std::size_t>(span.hi - span.lo + 1), kUnknown);
+    u.members.push_back(std::move(m));
+    add_unit(std::move(u));
+}
+
+// A self-set or tail entry: how many numbers (or digits) of the unit's bits the combination
+// holds, against the allowed counts.
+void CombinationCheck::plan_entry(Unit u, int order, int slot, bool tolerant,
+                                  const ValueList& counts) {
+    if (counts.empty()) return;
+    u.table.assign(64, kUnknown);
+    if (u.kind == Unit::count) {
+        u.kind = Unit::sum;
+        for (int x = 0; x < 64; ++x)
+            u.w[static_cast<std::size_t>(x)] = static_cast<std::int32_t>((u.bits >> x) & 1);
+    }
+    Member m = member(order, slot, tolerant);
+    m.allowed = ValueSet(counts);
+    u.members.push_back(std::move(m));
+    add_unit(std::move(u));
+}
+
+void CombinationCheck::plan_self_sets(const std::vector<SelfSetEntry>& entries) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const SelfSetEntry& e = entries[k];
+        Unit u = unit_of(Unit::count, 1);
+        for (int x : e.numbers)
+            u.bits |= std::uint64_t{1} << x;
+        plan_entry(std::move(u), kOrderSelf + static_cast<int>(k),
+                   self_entry_slot(static_cast<int>(k) + 1), e.tolerant, e.counts);
+    }
+}
+
+void CombinationCheck::plan_tails(const std::vector<TailEntry>& entries) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const TailEntry& e = entries[k];
+        std::uint64_t digits = 0, numbers = 0;
+        for (int d : e.digits)
+            digits |= std::uint64_t{1} << d;
+        for (int x = 1; x <= kMaxNumber; ++x)
+            if ((digits >> (x % 10)) & 1) numbers |= std::uint64_t{1} << x;
+        // Counting each digit once looks at the digits; otherwise every number ending in one.
+        Unit u = unit_of(e.count_once ? Unit::tail_digits : Unit::count, 1);
+        u.bits = e.count_once ? digits : numbers;
+        plan_entry(std::move(u), kOrderTail + static_cast<int>(k),
+                   tail_entry_slot(static_cast<int>(k) + 1), e.tolerant, e.counts);
+    }
+}
+
+void CombinationCheck::plan_switches(const FilterConditions& c, const DrawView& history, int k) {
+    if (c.no_equal_gaps) add_unit(unit_of(Unit::equal_gaps, 2));
+    if (c.no_special_runs) add_unit(unit_of(Unit::special_runs, 2));
     if (c.no_history) {
-        build_history_index(history, ctx.main_count());
-        single(Unit::history, 4);
+        build_history_index(history, k);
+        add_unit(unit_of(Unit::history, 4));
     }
-    if (options.continued) {
-        std::uint64_t unselectable = 0, bankers = 0;
-        for (int n = 1; n <= kMaxNumber; ++n) {
-            if (!c.selectable()[static_cast<std::size_t>(n)]) unselectable |= std::uint64_t{1} << n;
-            if (c.bankers()[static_cast<std::size_t>(n)]) bankers |= std::uint64_t{1} << n;
-        }
-        single(Unit::selectable, 1);
-        units_.back().bits = unselectable;
-        single(Unit::bankers, 1);
-        units_.back().bits = bankers;
-        units_.back().from = std::popcount(bankers);
+}
+
+// The continue filter's own rules: only selectable numbers, and exactly the defined bankers.
+void CombinationCheck::plan_candidates(const FilterConditions& c) {
+    std::uint64_t unselectable = 0, bankers = 0;
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        if (!c.selectable()[static_cast<std::size_t>(n)]) unselectable |= std::uint64_t{1} << n;
+        if (c.bankers()[static_cast<std::size_t>(n)]) bankers |= std::uint64_t{1} << n;
     }
-    // The low positions: the highest position read by units that read only positions 1..3 and
-    // can reject. A type needs more numbers than that for the split to help.
+    Unit selectable = unit_of(Unit::selectable, 1);
+    selectable.bits = unselectable;
+    add_unit(std::move(selectable));
+    Unit banker = unit_of(Unit::bankers, 1);
+    banker.bits = bankers;
+    banker.from = std::popcount(bankers);
+    add_unit(std::move(banker));
+}
+
+// The low positions: the highest position read by units that read only positions 1..3 and can
+// reject. A type needs more numbers than that for the split to help.
+void CombinationCheck::plan_low_positions(int k) {
     for (const Unit& u : units_) {
         if (u.feature_id < 0) continue;
-        bool rejecting = c.total.enabled;
+        bool rejecting = total_.enabled;
         for (const Member& m : u.members)
             rejecting = rejecting || !m.tolerant;
         if (u.reach <= 3 && rejecting) low_positions_ = std::max(low_positions_, u.reach);
     }
-    if (low_positions_ >= ctx.main_count()) low_positions_ = 0;
+    if (low_positions_ >= k) low_positions_ = 0;
     for (Unit& u : units_)
         u.low = low_positions_ > 0 && u.feature_id >= 0 && u.reach <= low_positions_;
+}
+
+void CombinationCheck::plan_order() {
     order_.resize(units_.size());
     std::iota(order_.begin(), order_.end(), 0);
     for (std::size_t u = 0; u < units_.size(); ++u)
         if (!units_[u].low) order_rest_.push_back(u);
     rejected_.assign(units_.size(), 0);
     warm_up_left_ = units_.size() > 1 ? kWarmUp : 0;
+}
 
-    if (c.custom_enabled) {
-        // An entry without values ends the custom checks, so nothing after it is ever asked.
-        for (const CustomEntry& e : c.custom.entries()) {
-            if (e.values.empty()) break;
-            std::vector<int> handles;
-            source_.record_resolved(&handles);
-            CompiledFormula formula(e.formula, source_);
-            source_.record_resolved(nullptr);
-            std::sort(handles.begin(), handles.end());
-            handles.erase(std::unique(handles.begin(), handles.end()), handles.end());
-            const int length = static_cast<int>(handles.size());
-            custom_.push_back(CustomTest{std::move(formula), ValueSet(e.values), e.tolerant,
-                                         std::move(handles), FormulaMemo(length)});
-        }
-        // Trailing tolerated entries cannot change the outcome when nobody counts them.
-        if (!keep_tolerant)
-            while (!custom_.empty() && custom_.back().tolerant)
-                custom_.pop_back();
+void CombinationCheck::plan_custom(const std::vector<CustomEntry>& entries) {
+    // An entry without values ends the custom checks, so nothing after it is ever asked.
+    for (const CustomEntry& e : entries) {
+        if (e.values.empty()) break;
+        std::vector<int> handles;
+        source_.record_resolved(&handles);
+        CompiledFormula formula(e.formula, source_);
+        source_.record_resolved(nullptr);
+        std::sort(handles.begin(), handles.end());
+        handles.erase(std::unique(handles.begin(), handles.end()), handles.end());
+        const int length = static_cast<int>(handles.size());
+        custom_.push_back(CustomTest{std::move(formula), ValueSet(e.values), e.tolerant,
+                                     std::move(handles), FormulaMemo(length)});
     }
+    // Trailing tolerated entries cannot change the outcome when nobody counts them.
+    if (!keep_tolerant_)
+        while (!custom_.empty() && custom_.back().tolerant)
+            custom_.pop_back();
 }
 
 CombinationCheck::~CombinationCheck() = default;

@@ -73,10 +73,27 @@ public:
     // The check of a combination whose first m numbers had verdict `low`.
     CheckResult check_rest(const Combination& c, Verdict low);
 
+    struct Member;
     struct Unit;
     struct CustomTest;
 
 private:
+    // Planning: which units the conditions need, and the order they are tried in.
+    Member member(int order, int slot, bool tolerant);
+    bool skipped(const Member& m) const;
+    void add_unit(Unit u);
+    void plan_range(const ConditionSlot& row, const ValueCondition& v);
+    void plan_value_set(const ConditionSlot& row, const ValueCondition& v);
+    void plan_on_feature(int feature, Member m);
+    void plan_entry(Unit u, int order, int slot, bool tolerant, const ValueList& counts);
+    void plan_self_sets(const std::vector<SelfSetEntry>& entries);
+    void plan_tails(const std::vector<TailEntry>& entries);
+    void plan_switches(const FilterConditions& c, const DrawView& history, int k);
+    void plan_candidates(const FilterConditions& c);
+    void plan_low_positions(int k);
+    void plan_order();
+    void plan_custom(const std::vector<CustomEntry>& entries);
+
     std::uint32_t outcome(Unit& u, const Combination& c);
     CheckResult check_from(const Combination& c, std::uint32_t all, bool skip_low);
     std::uint32_t table_outcome(Unit& u, std::int64_t f);
@@ -98,6 +115,7 @@ private:
     std::vector<std::int32_t> key_;
     std::vector<int> slot_of_order_;
     TotalTolerance total_;
+    bool keep_tolerant_ = false;
     std::vector<std::uint64_t> history_masks_;  // open addressing, 0 empty
     std::uint64_t history_slots_mask_ = 0;
 };

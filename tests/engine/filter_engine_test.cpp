@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
-#include "engine/filter/combination_rules.h"
 #include "engine/filter/filter_run.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
@@ -16,26 +16,89 @@ namespace {
 
 using namespace filter_fixtures;
 
+// The range and switch rules, written out again here so that the reference does not judge with
+// the filter's own rule functions: spread = K·Σx² − (Σx)² is K² times the variance, so the
+// standard deviation is sqrt(spread) / K and the coefficient of variation sqrt(spread) / Σx.
+std::int64_t spread_of(const std::vector<int>& x) {
+    std::int64_t sum = 0, squares = 0;
+    for (int v : x) {
+        sum += v;
+        squares += std::int64_t{v} * v;
+    }
+    return static_cast<std::int64_t>(x.size()) * squares - sum * sum;
+}
+
+bool std_dev_between(const std::vector<int>& x, int from, int to) {
+    const std::int64_t k = static_cast<std::int64_t>(x.size()), spread = spread_of(x);
+    return from * k * from * k <= spread && spread <= to * k * to * k;
+}
+
+// Rounded to three decimals, ties up, and read as per mille.
+bool variation_between(const std::vector<int>& x, int from, int to) {
+    long double sum = 0;
+    for (int v : x)
+        sum += v;
+    const long long per_mille =
+        std::llround(1000.0L * std::sqrt(static_cast<long double>(spread_of(x))) / sum);
+    return from * 10LL <= per_mille && per_mille <= to * 10LL;
+}
+
+bool gaps_equal(const std::vector<int>& x) {
+    if (x.size() < 3) return false;
+    for (std::size_t i = 2; i < x.size(); ++i)
+        if (x[i] - x[i - 1] != x[1] - x[0]) return false;
+    return true;
+}
+
+// A run of four consecutive numbers or more, or every number in a run of two or more.
+bool special_consecutive(const std::vector<int>& x) {
+    bool all_in_runs = !x.empty();
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        std::size_t lo = i, hi = i;
+        while (lo > 0 && x[lo] - x[lo - 1] == 1)
+            --lo;
+        while (hi + 1 < x.size() && x[hi + 1] - x[hi] == 1)
+            ++hi;
+        if (hi - lo >= 3) return true;
+        if (hi == lo) all_in_runs = false;
+    }
+    return all_in_runs;
+}
+
 struct Kept {
     Combination c;
     int slot = 0;
     bool operator==(const Kept&) const = default;
 };
 
+// A combination that no untolerated condition rejects, with its tolerated failures.
+struct Judged {
+    Kept kept;
+    int failures = 0;
+};
+
+std::vector<Kept> kept_under(const std::vector<Judged>& judged, const TotalTolerance& total) {
+    std::vector<Kept> out;
+    for (const Judged& j : judged)
+        if (!total.enabled || (total.from <= j.failures && j.failures <= total.to))
+            out.push_back(j.kept);
+    return out;
+}
+
 // The filter as the design describes it, step by step: every combination of the candidates in
 // the design's recursion, the pseudo-draw appended, value() and the formula evaluator asked for
-// every condition in the fixed order.
+// every condition in the fixed order. The total tolerance is applied to what it returns.
 class Reference {
 public:
     Reference(const FilterConditions& c, const CurrentType& type, const ColdHotSettings& coldhot,
               const std::vector<DrawRecord>& history)
         : c_(c), ctx_(type, coldhot), source_(ctx_), history_(history), k_(type.cur_zhgs) {}
 
-    std::vector<Kept> run() {
+    std::vector<Judged> run() {
         std::vector<int> candidates = c_.selectable_numbers(ctx_.type.cur_zh_to);
         chosen_ = c_.banker_numbers(ctx_.type.cur_zh_to);
         enumerate(candidates, static_cast<int>(candidates.size()));
-        return kept_;
+        return judged_;
     }
 
 private:
@@ -46,8 +109,8 @@ private:
             std::vector<int> sorted = chosen_;
             std::sort(sorted.begin(), sorted.end());
             Combination combo = make_combination(sorted);
-            int slot = 0;
-            if (check(combo, slot)) kept_.push_back({combo, slot});
+            Judged j{{combo, 0}, 0};
+            if (check(combo, j.kept.slot, j.failures)) judged_.push_back(j);
             return;
         }
         int x = cand[static_cast<std::size_t>(r - 1)];
@@ -59,19 +122,19 @@ private:
         enumerate(cand, r - 1);
     }
 
-    bool check(const Combination& combo, int& last) {
-        int failures = 0;
+    bool check(const Combination& combo, int& last, int& failures) {
         auto failed = [&](bool tolerant, int slot) {
             if (!tolerant) return false;
             ++failures;
             last = slot;
             return true;
         };
+        const std::vector<int> numbers = combo.numbers();
         const ValueCondition& sd = c_.condition(34);
-        if (sd.enabled && !std_dev_within(combo, *sd.from, *sd.to) && !failed(sd.tolerant, 34))
+        if (sd.enabled && !std_dev_between(numbers, *sd.from, *sd.to) && !failed(sd.tolerant, 34))
             return false;
         const ValueCondition& cv = c_.condition(35);
-        if (cv.enabled && !variation_within(combo, *cv.from, *cv.to) && !failed(cv.tolerant, 35))
+        if (cv.enabled && !variation_between(numbers, *cv.from, *cv.to) && !failed(cv.tolerant, 35))
             return false;
 
         std::vector<DrawRecord> slots = history_;
@@ -89,8 +152,8 @@ private:
             return failed(v.tolerant, slot);
         };
         if (!value_test(14)) return false;
-        if (c_.no_equal_gaps && all_gaps_equal(combo)) return false;
-        if (c_.no_special_runs && special_runs(combo)) return false;
+        if (c_.no_equal_gaps && gaps_equal(numbers)) return false;
+        if (c_.no_special_runs && special_consecutive(numbers)) return false;
         if (c_.no_history) {
             for (int n = 1; n < static_cast<int>(history_.size()); ++n) {
                 std::vector<int> past;
@@ -144,7 +207,6 @@ private:
                     !failed(e.tolerant, 134))
                     return false;
             }
-        if (c_.total.enabled && (failures < c_.total.from || failures > c_.total.to)) return false;
         return true;
     }
 
@@ -154,7 +216,7 @@ private:
     std::vector<DrawRecord> history_;
     int k_;
     std::vector<int> chosen_;
-    std::vector<Kept> kept_;
+    std::vector<Judged> judged_;
 };
 
 void load_history(Workspace& ws, const std::vector<DrawRecord>& slots) {
@@ -172,106 +234,182 @@ std::vector<Kept> kept_of(const ResultStore& s) {
     return out;
 }
 
-// Values observed on random candidates, each kept with some chance: value lists that pass some
-// combinations and reject others.
-ValueList plausible_values(std::mt19937& rng, const IndicatorContext& ctx,
-                           const std::vector<DrawRecord>& history, std::string_view code) {
-    ValueList out;
-    std::bernoulli_distribution keep(0.65);
-    for (int trial = 0; trial < 12; ++trial) {
-        std::vector<DrawRecord> slots = history;
+struct Sample {
+    std::vector<int> numbers;
+    std::vector<DrawRecord> slots;  // the history with the numbers as its newest draw
+};
+
+// Combinations of the candidates that hold the bankers, each appended to the history.
+std::vector<Sample> samples_of(std::mt19937& rng, const FilterConditions& c, int k, int top,
+                               const std::vector<DrawRecord>& history) {
+    const std::vector<int> bankers = c.banker_numbers(top);
+    std::vector<int> free;
+    for (int n : c.selectable_numbers(top))
+        if (std::find(bankers.begin(), bankers.end(), n) == bankers.end()) free.push_back(n);
+    std::vector<Sample> out(12);
+    for (Sample& s : out) {
+        std::shuffle(free.begin(), free.end(), rng);
+        s.numbers = bankers;
+        s.numbers.insert(s.numbers.end(), free.begin(),
+                         free.begin() + (k - static_cast<int>(bankers.size())));
+        std::sort(s.numbers.begin(), s.numbers.end());
+        s.slots = history;
         DrawRecord pseudo{};
-        Combination c = make_combination(random_pick(rng, ctx.type.cur_zhgs, ctx.type.cur_zh_to));
-        for (int i = 0; i < c.count; ++i)
-            pseudo[static_cast<std::size_t>(1 + i)] = c.n[static_cast<std::size_t>(i)];
-        slots.push_back(pseudo);
-        if (keep(rng)) out.push_back(value(ctx, code, whole(slots)));
+        pseudo[0] = kCandidateIssue;
+        for (int i = 0; i < k; ++i)
+            pseudo[static_cast<std::size_t>(1 + i)] = s.numbers[static_cast<std::size_t>(i)];
+        s.slots.push_back(pseudo);
     }
     return out;
 }
 
+// What `f` gives on the samples, each value kept with some chance: a list that keeps some
+// combinations and rejects others. Never empty.
+template <class F>
+ValueList observed(std::mt19937& rng, const std::vector<Sample>& samples, F f) {
+    ValueList out;
+    for (const Sample& s : samples)
+        if (rng() % 100 < 65) out.push_back(static_cast<std::int32_t>(f(s)));
+    if (out.empty()) out.push_back(static_cast<std::int32_t>(f(samples.front())));
+    return normalized_values(out);
+}
+
+// Every kind of condition the main page offers, each present or not and tolerant or not at
+// random, over a reduced candidate list with or without bankers. The total tolerance is left to
+// the caller.
 FilterConditions random_conditions(std::mt19937& rng, const IndicatorContext& ctx,
                                    const std::vector<DrawRecord>& history) {
     FilterConditions c;
-    const int top = ctx.type.cur_zh_to;
+    const int k = ctx.type.cur_zhgs, top = ctx.type.cur_zh_to;
     std::uniform_int_distribution<int> coin(0, 99);
     NumberFlags sel{};
-    for (int n : random_pick(rng, 13 + coin(rng) % 4, top))
+    for (int n : random_pick(rng, 11 + coin(rng) % 4, top))
         sel[static_cast<std::size_t>(n)] = true;
     c.set_selectable(sel);
-    if (coin(rng) < 35) {
+    if (const int bankers = coin(rng) < 50 ? 0 : 1 + coin(rng) % 2; bankers > 0) {
         NumberFlags bank{};
         std::vector<int> chosen = c.selectable_numbers(top);
-        bank[static_cast<std::size_t>(
-            chosen[static_cast<std::size_t>(coin(rng)) % chosen.size()])] = true;
-        c.set_bankers(bank, ctx.type.cur_zhgs);
+        std::shuffle(chosen.begin(), chosen.end(), rng);
+        for (int i = 0; i < bankers; ++i)
+            bank[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] = true;
+        c.set_bankers(bank, k);
     }
-    auto rows = main_condition_slots();
-    for (int i = 0; i < 9; ++i) {
-        const ConditionSlot& row = rows[static_cast<std::size_t>(coin(rng)) % rows.size()];
+    const std::vector<Sample> samples = samples_of(rng, c, k, top, history);
+
+    std::vector<ConditionSlot> value_rows;
+    for (const ConditionSlot& row : main_condition_slots())
+        if (main_slot_kind(row.slot) == SlotKind::value_set) value_rows.push_back(row);
+    for (int i = 1 + coin(rng) % 8; i > 0; --i) {
+        const ConditionSlot& row =
+            value_rows[static_cast<std::size_t>(coin(rng)) % value_rows.size()];
         c.set_enabled(row.slot, true);
-        c.set_tolerant(row.slot, coin(rng) < 35);
-        if (main_slot_kind(row.slot) == SlotKind::range) {
-            int from = coin(rng) % 8;
-            if (row.slot == kVariationSlot) from = 20 + coin(rng) % 15;
-            c.set_bounds(row.slot, from, from + 2 + coin(rng) % 20);
-        } else {
-            c.set_values(row.slot, plausible_values(rng, ctx, history, row.code));
-        }
+        c.set_tolerant(row.slot, coin(rng) < 45);
+        c.set_values(row.slot, observed(rng, samples, [&](const Sample& s) {
+                         return value(ctx, row.code, whole(s.slots));
+                     }));
     }
-    c.no_history = coin(rng) < 50;
-    c.no_equal_gaps = coin(rng) < 50;
-    c.no_special_runs = coin(rng) < 50;
-    c.total = {coin(rng) < 50, coin(rng) % 2, 1 + coin(rng) % 3};
+    // Bounds around the spread of one sample.
+    const Sample& spread_sample = samples[static_cast<std::size_t>(coin(rng)) % samples.size()];
+    const double root = std::sqrt(static_cast<double>(spread_of(spread_sample.numbers)));
+    if (coin(rng) < 55) {
+        const int sd = static_cast<int>(root / k);
+        c.set_enabled(kStdDevSlot, true);
+        c.set_tolerant(kStdDevSlot, coin(rng) < 50);
+        c.set_bounds(kStdDevSlot, std::max(0, sd - coin(rng) % 3), sd + coin(rng) % 3);
+    }
+    if (coin(rng) < 55) {
+        int sum = 0;
+        for (int x : spread_sample.numbers)
+            sum += x;
+        const int percent = static_cast<int>(100 * root / sum);
+        c.set_enabled(kVariationSlot, true);
+        c.set_tolerant(kVariationSlot, coin(rng) < 50);
+        c.set_bounds(kVariationSlot, std::max(0, percent - coin(rng) % 10),
+                     percent + coin(rng) % 10);
+    }
+
+    c.no_history = coin(rng) < 40;
+    c.no_equal_gaps = coin(rng) < 40;
+    c.no_special_runs = coin(rng) < 40;
+
     c.self_enabled = coin(rng) < 60;
-    for (int k = 0; k < coin(rng) % 3; ++k)
-        c.add_self_set(random_pick(rng, 6, top), {0, 1, 2}, coin(rng) < 50);
+    for (int i = coin(rng) % 4; i > 0; --i) {
+        const std::vector<int> group = random_pick(rng, 3 + coin(rng) % 8, top);
+        c.add_self_set(group,
+                       observed(rng, samples,
+                                [&](const Sample& s) {
+                                    int n = 0;
+                                    for (int x : s.numbers)
+                                        n +=
+                                            std::find(group.begin(), group.end(), x) != group.end();
+                                    return n;
+                                }),
+                       coin(rng) < 50);
+    }
     c.tail_enabled = coin(rng) < 60;
-    for (int k = 0; k < coin(rng) % 3; ++k)
-        c.add_tail(random_pick(rng, 3, 10), {0, 1}, coin(rng) < 50, coin(rng) < 50);
-    c.custom_enabled = coin(rng) < 70;
+    for (int i = coin(rng) % 4; i > 0; --i) {
+        std::vector<int> digits = random_pick(rng, 1 + coin(rng) % 4, 10);
+        for (int& d : digits)
+            d -= 1;
+        const bool once = coin(rng) < 50;
+        c.add_tail(digits,
+                   observed(rng, samples,
+                            [&](const Sample& s) {
+                                int n = 0;
+                                for (int d : digits) {
+                                    int with = 0;
+                                    for (int x : s.numbers)
+                                        with += x % 10 == d;
+                                    n += once ? (with > 0) : with;
+                                }
+                                return n;
+                            }),
+                   coin(rng) < 50, once);
+    }
+
+    c.custom_enabled = coin(rng) < 60;
     const char* formulas[] = {
         "z_hz%7",           "getylz(z_hz%7)",    "[-1]z_hz+z_hw",      "z_hz/z_cmgs",
         "getzf(z_ac)",      "z_num1yl_toall",    "max(z_num1,z_ylhz)", "f_num1",
         "getylzzf(z_num2)", "z_lwr_rmgs*10+z_pd"};
-    for (int k = 0; k < 1 + coin(rng) % 3; ++k) {
-        const char* f = formulas[static_cast<std::size_t>(coin(rng)) % std::size(formulas)];
-        c.custom.add(f, plausible_values(rng, ctx, history, ""), coin(rng) < 40);
-    }
-    // Formula values come from the formula itself.
-    std::vector<CustomEntry> entries = c.custom.entries();
     EngineIndicatorSource source(ctx);
-    for (CustomEntry& e : entries) {
-        ValueList values;
-        for (int trial = 0; trial < 10; ++trial) {
-            std::vector<DrawRecord> slots = history;
-            DrawRecord pseudo{};
-            Combination cc = make_combination(random_pick(rng, ctx.type.cur_zhgs, top));
-            for (int i = 0; i < cc.count; ++i)
-                pseudo[static_cast<std::size_t>(1 + i)] = cc.n[static_cast<std::size_t>(i)];
-            slots.push_back(pseudo);
-            FormulaResult r = CompiledFormula(e.formula, source).evaluate(whole(slots), source);
-            if (coin(rng) < 70) values.push_back(r.value);
+    std::vector<CustomEntry> entries;
+    for (int i = 1 + coin(rng) % 3; i > 0; --i) {
+        CustomEntry e;
+        e.formula = formulas[static_cast<std::size_t>(coin(rng)) % std::size(formulas)];
+        e.tolerant = coin(rng) < 45;
+        // Now and then an entry without values, which ends the custom checks.
+        if (coin(rng) >= 10) {
+            const CompiledFormula formula(e.formula, source);
+            e.values = observed(rng, samples, [&](const Sample& s) {
+                return formula.evaluate(whole(s.slots), source).value;
+            });
         }
-        e.values = normalized_values(values);
+        entries.push_back(std::move(e));
     }
     c.custom.load(entries);
     return c;
 }
 
+// The history of a round: a stretch of the real history of the home game, or a short random one.
+std::vector<DrawRecord> round_history(std::mt19937& rng, const CurrentType& type, bool real) {
+    if (!real) return random_history(rng, type, 15 + static_cast<int>(rng() % 50));
+    const std::vector<DrawRecord>& all = real_history();
+    const std::size_t length = 60 + rng() % 60;
+    const std::size_t end = length + 1 + rng() % (all.size() - length);
+    std::vector<DrawRecord> history(1);
+    history.insert(history.end(), all.begin() + static_cast<std::ptrdiff_t>(end - length),
+                   all.begin() + static_cast<std::ptrdiff_t>(end));
+    return history;
+}
+
 TEST(FilterEngine, PlainRunEqualsTheStepByStepReference) {
     std::mt19937 rng(20240601);
     TempDir dir;
-    std::vector<DrawRecord> real = real_history();
+    const CurrentType types[] = {super_lotto(), lottery(6, 33, 1, 16), lottery(6, 24, 1, 16)};
     for (int round = 0; round < 24; ++round) {
-        CurrentType type = round % 6 == 5 ? lottery(6, 24, 1, 16) : super_lotto();
-        std::vector<DrawRecord> history;
-        if (round % 4 == 0) {
-            history.assign(real.end() - 80, real.end());
-            history.insert(history.begin(), DrawRecord{});
-        } else {
-            history = random_history(rng, type, 20 + round * 3);
-        }
+        const CurrentType& type = types[round % 2 == 0 ? 0 : round % 4 == 1 ? 1 : 2];
+        std::vector<DrawRecord> history = round_history(rng, type, round % 4 == 0);
         ColdHotSettings coldhot;
         coldhot.qs = 5 + round % 10;
         Workspace ws(dir.path());
@@ -280,23 +418,30 @@ TEST(FilterEngine, PlainRunEqualsTheStepByStepReference) {
         load_history(ws, history);
         IndicatorContext ctx(type, coldhot);
         FilterConditions c = random_conditions(rng, ctx, history);
+        const std::vector<Judged> judged = Reference(c, type, coldhot, history).run();
+        // The same conditions without and with the total tolerance.
+        for (const TotalTolerance total :
+             {TotalTolerance{false, 0, 3},
+              TotalTolerance{true, static_cast<int>(rng() % 2), 1 + static_cast<int>(rng() % 3)}}) {
+            c.total = total;
+            SCOPED_TRACE("round " + std::to_string(round) + (total.enabled ? ", total" : ""));
+            const std::vector<Kept> expected = kept_under(judged, total);
+            ResultStore store;
+            RunOutcome outcome = run_plain_filter(ws, c, store, {}, true);
+            ASSERT_EQ(outcome.status, RunOutcome::Status::done) << outcome.message;
+            ASSERT_EQ(kept_of(store), expected);
 
-        std::vector<Kept> expected = Reference(c, type, coldhot, history).run();
-        ResultStore store;
-        RunOutcome outcome = run_plain_filter(ws, c, store, {}, true);
-        ASSERT_EQ(outcome.status, RunOutcome::Status::done) << outcome.message;
-        ASSERT_EQ(kept_of(store), expected) << "round " << round;
+            ResultStore quick;  // without failure slots, tolerated conditions may be skipped
+            run_plain_filter(ws, c, quick, {});
+            ASSERT_EQ(quick.count(), store.count());
+            for (int i = 1; i <= quick.count(); ++i)
+                ASSERT_EQ(quick.at(i), store.at(i));
 
-        ResultStore quick;  // without failure slots, tolerated conditions may be skipped
-        run_plain_filter(ws, c, quick, {});
-        ASSERT_EQ(quick.count(), store.count()) << "round " << round;
-        for (int i = 1; i <= quick.count(); ++i)
-            ASSERT_EQ(quick.at(i), store.at(i));
-
-        // Filtering the result again with the same conditions keeps every result.
-        RunOutcome again = run_continue_filter(ws, c, quick, {});
-        ASSERT_EQ(again.passes, store.count());
-        ASSERT_EQ(quick.count(), store.count());
+            // Filtering the result again with the same conditions keeps every result.
+            RunOutcome again = run_continue_filter(ws, c, quick, {});
+            ASSERT_EQ(again.passes, store.count());
+            ASSERT_EQ(quick.count(), store.count());
+        }
     }
 }
 

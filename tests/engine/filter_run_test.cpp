@@ -101,6 +101,38 @@ TEST_F(FilterRun, TotalToleranceCountsTheToleratedFailures) {
     }
 }
 
+// Without the total tolerance a tolerated range rejects nothing; it only names the last failure.
+TEST_F(FilterRun, ToleratedRangesRejectNothingWithoutTheTotalTolerance) {
+    only_candidates({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    auto range = [&](int slot, int from, int to, bool tolerant) {
+        c.set_enabled(slot, true);
+        c.set_bounds(slot, from, to);
+        c.set_tolerant(slot, tolerant);
+    };
+    range(kStdDevSlot, 2, 3, false);
+    run_plain_filter(ws, c, store, {});
+    const std::vector<std::vector<int>> within = rows();
+    ASSERT_GT(within.size(), 0u);
+    ASSERT_LT(within.size(), 252u);
+
+    range(kStdDevSlot, 2, 3, true);
+    run_plain_filter(ws, c, store, {});
+    EXPECT_EQ(store.count(), 252);
+    run_plain_filter(ws, c, store, {}, true);
+    ASSERT_EQ(store.count(), 252);
+    for (int i = 1; i <= store.count(); ++i) {
+        const bool inside =
+            std::find(within.begin(), within.end(), store.at(i).numbers()) != within.end();
+        EXPECT_EQ(store.failure_slot(i), inside ? 0 : kStdDevSlot);
+    }
+
+    // Beside a strict range, the tolerated one leaves the strict one's bounds alone.
+    range(kStdDevSlot, 2, 3, false);
+    range(kVariationSlot, 40, 41, true);
+    run_plain_filter(ws, c, store, {});
+    EXPECT_EQ(rows(), within);
+}
+
 TEST_F(FilterRun, RefusalsLeaveTheResultsAlone) {
     store.clear(5);
     store.append(make_combination({1, 2, 3, 4, 5}));
