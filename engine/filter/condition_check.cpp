@@ -25,7 +25,9 @@ public:
         for (int x : numbers_)
             sound_ = sound_ && x >= 1 && x <= kMaxNumber;
         if (sound_) combination_ = make_combination(numbers_);
+        // The filter stops its custom checks at the first entry without values.
         for (const CustomEntry& e : c_.custom.entries()) {
+            if (e.values.empty()) break;
             FormulaResult r = CompiledFormula(e.formula, source_).evaluate(view_, source_);
             custom_.push_back(r);
         }
@@ -48,20 +50,25 @@ public:
             return slot == kStdDevSlot ? std_dev_within(combination_, *v.from, *v.to)
                                        : variation_within(combination_, *v.from, *v.to);
         }
+        // Lists the filter does not apply (empty ones) reject nothing, so they are right.
+        if (v.values.empty()) return true;
         return contains(v.values, value(ctx_, main_condition_slot(slot)->code, view_));
     }
     bool custom_ok(int index) const override {
+        if (static_cast<std::size_t>(index) > custom_.size()) return true;
         const CustomEntry& e = c_.custom.entries()[static_cast<std::size_t>(index - 1)];
         const FormulaResult& r = custom_[static_cast<std::size_t>(index - 1)];
         return r.ok && contains(e.values, r.value);
     }
     std::string custom_note(int index) const override {
+        if (static_cast<std::size_t>(index) > custom_.size()) return {};
         const FormulaResult& r = custom_[static_cast<std::size_t>(index - 1)];
         if (r.ok) return {};
         return std::string("（") + formula_messages::kShowPrefix + r.error + "）";
     }
     bool self_set_ok(int index) const override {
         const SelfSetEntry& e = c_.self_sets()[static_cast<std::size_t>(index - 1)];
+        if (e.counts.empty()) return true;
         int n = 0;
         for (int x : numbers_)
             n += std::find(e.numbers.begin(), e.numbers.end(), x) != e.numbers.end();
@@ -69,6 +76,7 @@ public:
     }
     bool tail_ok(int index) const override {
         const TailEntry& e = c_.tails()[static_cast<std::size_t>(index - 1)];
+        if (e.counts.empty()) return true;
         int n = 0;
         for (int d : e.digits) {
             int with = 0;

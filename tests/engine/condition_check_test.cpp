@@ -66,7 +66,8 @@ TEST_F(ConditionCheck, JudgesEachLine) {
     EXPECT_NE(all.find("错误 自定义指标1（z_hz/z_cmgs）：1，（公式有误:除数不能为0）\n"),
               std::string::npos)
         << all;
-    EXPECT_NE(all.find("错误 自定义指标2（z_hz）：（容错）\n"), std::string::npos);
+    // An entry without values ends the filter's custom checks: it and what follows reject nothing.
+    EXPECT_NE(all.find("正确 自定义指标2（z_hz）：（容错）\n"), std::string::npos) << all;
     EXPECT_NE(all.find("正确 去除等间距组合\n正确 去除特殊连号\n"), std::string::npos);
     EXPECT_NE(all.find("已设定了容错个数\n0<=总容错<=2\n"), std::string::npos);
 
@@ -149,11 +150,26 @@ TEST(ConditionCheckAgainstTheFilter, RightMeansTheFilterKeepsTheDraw) {
             c.set_enabled(slot, true);
             std::int32_t v =
                 value(ws.indicator_context(), main_condition_slot(slot)->code, ws.s_dm.view_at(at));
-            c.set_values(slot, {v + (rng() % 6 == 0 ? 1 : 0), v + 2});
+            // Now and then an empty list, which the filter does not apply.
+            if (rng() % 8 == 0)
+                c.set_values(slot, {});
+            else
+                c.set_values(slot, {v + (rng() % 6 == 0 ? 1 : 0), v + 2});
         }
         c.no_equal_gaps = c.no_special_runs = c.no_history = round % 2 == 0;
         c.self_enabled = true;
         c.add_self_set({main[0], main[1]}, {rng() % 4 == 0 ? 1 : 2}, false);
+        if (round % 5 == 0) {
+            // As a loaded file may carry it: an entry without counts.
+            std::vector<SelfSetEntry> entries = c.self_sets();
+            entries.push_back(SelfSetEntry{{main[2]}, {}, false, ""});
+            c.load_self_sets(entries);
+        }
+        c.custom_enabled = round % 3 == 0;
+        if (c.custom_enabled) {
+            c.custom.add("z_hz", {}, false);
+            c.custom.add("z_hz", {0}, false);  // never asked: it follows an entry without values
+        }
 
         ConditionCheckReport r = condition_check(ws, c, draw[0], CheckDisplay::only_wrong);
         ResultStore store;
