@@ -175,7 +175,7 @@ RunOutcome run_continue_filter(Workspace& ws, const FilterConditions& c, ResultS
     }
     finish(ws, c, settings, outcome, started);
     outcome.message = "超强组号  筛选耗时" + std::to_string(outcome.elapsed_ms) +
-                      "微秒  已得到符合条件的主号组有" + std::to_string(outcome.passes) + "个" +
+                      "毫秒  已得到符合条件的主号组有" + std::to_string(outcome.passes) + "个" +
                       "  系统保留的记录个数" + std::to_string(store.count());
     return outcome;
 }

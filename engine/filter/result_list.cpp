@@ -72,7 +72,7 @@ std::string result_row_label(int index) {
     return "第" + std::to_string(index) + "条";
 }
 std::string run_status(long long elapsed_ms, int count) {
-    return "超强组号  筛选耗时" + std::to_string(elapsed_ms) + "微秒  已得到符合条件的红号组有" +
+    return "超强组号  筛选耗时" + std::to_string(elapsed_ms) + "毫秒  已得到符合条件的红号组有" +
            std::to_string(count) + "个";
 }
 

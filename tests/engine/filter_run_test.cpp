@@ -229,8 +229,11 @@ TEST_F(FilterRun, PastDrawsAreRejectedExactly) {
 
 TEST_F(FilterRun, ContinueFilterAfterABankerIsAdded) {
     only_candidates({1, 2, 3, 4, 5, 6, 7, 8});
-    run_plain_filter(ws, c, store, {});
+    const RunOutcome plain = run_plain_filter(ws, c, store, {});
     ASSERT_EQ(store.count(), 56);
+    // The elapsed time is counted in milliseconds and named so.
+    EXPECT_EQ(plain.message, "超强组号  筛选耗时" + std::to_string(plain.elapsed_ms) +
+                                 "毫秒  已得到符合条件的红号组有56个");
     NumberFlags banker{};
     banker[4] = true;
     c.set_bankers(banker, 5);
@@ -239,7 +242,8 @@ TEST_F(FilterRun, ContinueFilterAfterABankerIsAdded) {
     EXPECT_EQ(store.count(), 35);
     for (const auto& r : rows())
         EXPECT_NE(std::find(r.begin(), r.end(), 4), r.end());
-    EXPECT_NE(o.message.find("  系统保留的记录个数35"), std::string::npos) << o.message;
+    EXPECT_EQ(o.message, "超强组号  筛选耗时" + std::to_string(o.elapsed_ms) +
+                             "毫秒  已得到符合条件的主号组有35个  系统保留的记录个数35");
 }
 
 TEST_F(FilterRun, RandomPicksRepeatWithTheSameGenerator) {

@@ -106,9 +106,10 @@ void CombinationWindowTest::plainRunOverCandidatesAndBankers() {
     QTEST(result_line(w, count), "last");
     QCOMPARE(w.l_zhgl_tzresult->text(), QStringLiteral("投注结果：共%1注").arg(count));
     QCOMPARE(w.l_zh_pageinfo->text(), QStringLiteral("第1页/ 1页"));
-    QVERIFY(w.status_text().startsWith(QStringLiteral("超强组号  筛选耗时")));
-    QVERIFY(
-        w.status_text().endsWith(QStringLiteral("微秒  已得到符合条件的红号组有%1个").arg(count)));
+    // The elapsed milliseconds, named so.
+    const QRegularExpression timing(
+        QStringLiteral("^超强组号  筛选耗时\\d+毫秒  已得到符合条件的红号组有%1个$").arg(count));
+    QVERIFY2(timing.match(w.status_text()).hasMatch(), qPrintable(w.status_text()));
     // Grid: a header row, "第i条", two-digit numbers; no hit column before a prize check.
     QCOMPARE(w.sg_zqresult->model()->rowCount(), count + 1);
     QCOMPARE(w.sg_zqresult->model()->columnCount(), 6);
