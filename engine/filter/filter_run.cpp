@@ -4,6 +4,7 @@
 #include <new>
 #include <random>
 
+#include "engine/filter/condition_ranges.h"
 #include "engine/filter/enumeration.h"
 #include "engine/filter/result_list.h"
 
@@ -28,7 +29,8 @@ std::string refusal(Workspace& ws, const FilterConditions& c, bool uses_conditio
         if (v.enabled && (!v.from || !v.to))
             return slot == kStdDevSlot ? kStdDevRangeMissingMessage : kVariationRangeMissingMessage;
     }
-    return {};
+    // A condition on a number the draws do not have would reject every combination unseen.
+    return unusable_conditions_message(c, t.cur_zhgs);
 }
 
 void finish(Workspace& ws, const FilterConditions& c, const RunSettings& settings,

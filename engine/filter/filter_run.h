@@ -89,7 +89,8 @@ BatchOutcome run_batch_filter(Workspace& ws, const std::vector<std::filesystem::
 
 // Shared by every main-area run.
 namespace run_detail {
-// The predict draw, the type and (when `uses_conditions`) the range bounds; the refusal message.
+// The predict draw, the type and (when `uses_conditions`) the range bounds and the conditions the
+// type cannot evaluate; the refusal message.
 std::string refusal(Workspace& ws, const FilterConditions& c, bool uses_conditions);
 void finish(Workspace& ws, const FilterConditions& c, const RunSettings& settings,
             RunOutcome& outcome, std::int64_t started_ms);

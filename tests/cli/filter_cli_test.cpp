@@ -74,6 +74,20 @@ TEST(FilterCli, TheFilterIssueSetsTheLaterDrawsAside) {
     EXPECT_NE(missing.err.find("期号1999001不存在"), std::string::npos);
 }
 
+// A condition file made for six-number draws names the condition the home game cannot evaluate.
+TEST(FilterCli, AConditionOnANumberTheDrawsLackIsRefused) {
+    TempDir dir;
+    FilterConditions c = candidates({1, 2, 3, 4, 5, 6, 7, 8});
+    c.set_enabled(32, true);  // 差值6_5
+    c.set_values(32, {1, 2});
+    CliResult r = shipped("filter --conditions " + conditions_file(dir, c, "six.zh"), dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("条件“差值6_5”不适用于当前彩种（每注只有5个主号），请先取消该条件再过滤"),
+              std::string::npos)
+        << r.err;
+}
+
 TEST(FilterCli, ContinueRotatePrizeCheckAndShow) {
     TempDir dir;
     FilterConditions c = candidates({1, 2, 3, 4, 5, 6, 7, 8, 9});

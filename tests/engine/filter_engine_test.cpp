@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "engine/filter/condition_ranges.h"
 #include "engine/filter/filter_run.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
@@ -296,9 +297,11 @@ FilterConditions random_conditions(std::mt19937& rng, const IndicatorContext& ct
     }
     const std::vector<Sample> samples = samples_of(rng, c, k, top, history);
 
+    // The run refuses conditions on numbers the type's draws do not have.
     std::vector<ConditionSlot> value_rows;
     for (const ConditionSlot& row : main_condition_slots())
-        if (main_slot_kind(row.slot) == SlotKind::value_set) value_rows.push_back(row);
+        if (main_slot_kind(row.slot) == SlotKind::value_set && slot_applies(row, k))
+            value_rows.push_back(row);
     for (int i = 1 + coin(rng) % 8; i > 0; --i) {
         const ConditionSlot& row =
             value_rows[static_cast<std::size_t>(coin(rng)) % value_rows.size()];

@@ -158,6 +158,25 @@ TEST_F(FilterRun, RefusalsLeaveTheResultsAlone) {
          },
          0, "离散系数还未确定范围"},
         {"unknown issue", [](FilterRun&) {}, 1999001, "期号1999001不存在"},
+        // A five-number draw has no sixth number: the condition would reject everything.
+        {"sixth number",
+         [](FilterRun& t) {
+             t.c.set_enabled(93, true);
+             t.c.set_values(93, {30});
+             t.c.set_enabled(88, true);
+             t.c.set_values(88, {1});
+         },
+         0, "条件“主号六”不适用于当前彩种（每注只有5个主号），请先取消该条件再过滤"},
+        {"differences past the fifth number",
+         [](FilterRun& t) {
+             for (int slot : {32, 66}) {
+                 t.c.set_enabled(slot, true);
+                 t.c.set_tolerant(slot, true);
+                 t.c.set_values(slot, {3});
+             }
+             t.c.set_enabled(94, true);  // no values: not applied, not named
+         },
+         0, "条件“差值6_5”、“差值7_1”不适用于当前彩种（每注只有5个主号），请先取消这些条件再过滤"},
     };
     for (const Case& k : cases) {
         c = FilterConditions{};
