@@ -431,7 +431,7 @@ int Tf_zh::current_page() const {
 }
 
 void Tf_zh::rebuild_number_controls() {
-    rows->set_numbers(ctx_.ws.cur.cur_zhgs, ctx_.ws.cur.cur_zh_to);
+    rows->set_type(type_numbers(ctx_.ws.cur));
     for (ListConditionPage* page : {page_selfzb, page_selfcond, page_wsset})
         page->set_numbers(ctx_.ws.cur.cur_zhgs, ctx_.ws.cur.cur_zh_to);
     show_conditions();

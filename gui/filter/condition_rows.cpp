@@ -14,6 +14,10 @@
 namespace duzuvad::gui {
 namespace {
 
+// Two conditions side by side still fit beside the result grid in a 1024-pixel-wide window.
+constexpr int kColumns = 2;
+constexpr int kWidth = 4;  // grid columns a condition takes
+
 QString name_of(std::string_view prefix, std::string_view stem, std::string_view suffix = {}) {
     return QString::fromUtf8(std::string(prefix) + std::string(stem) + std::string(suffix));
 }
@@ -53,14 +57,10 @@ void ConditionRows::use_dialogs(Prompter& prompter, const Workspace& ws) {
 
 ConditionRows::ConditionRows(FilterConditions& conditions, QWidget* parent)
     : QWidget(parent), conditions_(conditions) {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    // Two conditions side by side still fit beside the result grid in a 1024-pixel-wide window.
-    constexpr int kColumns = 2;
-    constexpr int kWidth = 4;
-    int at = 0;
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(4, 4, 4, 4);
+    grid_->setHorizontalSpacing(4);
+    grid_->setVerticalSpacing(2);
     for (const ConditionSlot& s : main_condition_slots()) {
         Row row{&s,
                 new QCheckBox(
@@ -69,12 +69,10 @@ ConditionRows::ConditionRows(FilterConditions& conditions, QWidget* parent)
                 nullptr,
                 nullptr,
                 nullptr,
+                nullptr,
                 new QCheckBox(QStringLiteral("容错"))};
         row.enable->setObjectName(name_of("cb_", s.stem));
         row.tolerant->setObjectName(name_of("cb_", s.stem, "rc"));
-        const int r = at / kColumns;
-        const int c = at % kColumns * kWidth;
-        grid->addWidget(row.enable, r, c);
         if (s.dialog == ChoiceDialog::typed_bounds) {
             row.from = new QLineEdit;
             row.to = new QLineEdit;
@@ -84,13 +82,12 @@ ConditionRows::ConditionRows(FilterConditions& conditions, QWidget* parent)
             }
             row.from->setObjectName(name_of("me_", s.stem, "from"));
             row.to->setObjectName(name_of("me_", s.stem, "to"));
-            auto* bounds = new QWidget;
-            auto* bl = new QHBoxLayout(bounds);
+            row.bounds = new QWidget;
+            auto* bl = new QHBoxLayout(row.bounds);
             bl->setContentsMargins(0, 0, 0, 0);
             bl->addWidget(row.from);
             bl->addWidget(new QLabel(QStringLiteral("至")));
             bl->addWidget(row.to);
-            grid->addWidget(bounds, r, c + 1, 1, 2);
         } else {
             row.values = new QLineEdit;
             row.values->setReadOnly(true);
@@ -98,10 +95,11 @@ ConditionRows::ConditionRows(FilterConditions& conditions, QWidget* parent)
             row.choose = new QPushButton(QStringLiteral("..."));
             row.choose->setObjectName(name_of("b_", s.stem));
             row.choose->setFixedWidth(26);
-            grid->addWidget(row.values, r, c + 1);
-            grid->addWidget(row.choose, r, c + 2);
         }
-        grid->addWidget(row.tolerant, r, c + 3);
+        // Owned here whether or not the type shows the row.
+        for (QWidget* w : std::initializer_list<QWidget*>{row.enable, row.values, row.choose,
+                                                          row.bounds, row.tolerant})
+            if (w) w->setParent(this);
         auto [it, added] = rows_.emplace(s.slot, row);
         Row& kept = it->second;
         connect(kept.enable, &QCheckBox::clicked, this, [this, &kept] { enable_clicked(kept); });
@@ -118,20 +116,56 @@ ConditionRows::ConditionRows(FilterConditions& conditions, QWidget* parent)
                 connect(e, &QLineEdit::textChanged, this, [this, &kept] {
                     conditions_.set_bounds(kept.slot->slot, bound_of(kept.from), bound_of(kept.to));
                 });
+    }
+    show_conditions();
+}
+
+void ConditionRows::set_type(const TypeNumbers& type) {
+    type_ = type;
+    arrange();
+}
+
+void ConditionRows::arrange() {
+    int at = 0;
+    for (auto& [slot, row] : rows_) {
+        const bool shown =
+            slot_applies(*row.slot, type_.count) || conditions_.condition(slot).enabled;
+        const std::initializer_list<QWidget*> widgets = {row.enable, row.values, row.choose,
+                                                         row.bounds, row.tolerant};
+        for (QWidget* w : widgets)
+            if (w) {
+                grid_->removeWidget(w);
+                w->setVisible(shown);
+            }
+        if (!shown) continue;
+        const int r = at / kColumns;
+        const int c = at % kColumns * kWidth;
+        grid_->addWidget(row.enable, r, c);
+        if (row.bounds) {
+            grid_->addWidget(row.bounds, r, c + 1, 1, 2);
+        } else {
+            grid_->addWidget(row.values, r, c + 1);
+            grid_->addWidget(row.choose, r, c + 2);
+        }
+        grid_->addWidget(row.tolerant, r, c + 3);
         ++at;
     }
-    grid->setRowStretch(at / kColumns + 1, 1);
-    show_conditions();
+    grid_->setRowStretch(stretch_line_, 0);
+    stretch_line_ = (at + kColumns - 1) / kColumns;
+    grid_->setRowStretch(stretch_line_, 1);
 }
 
 void ConditionRows::enable_clicked(Row& row) {
     conditions_.set_enabled(row.slot->slot, row.enable->isChecked());
     show_row(row);
+    // A row the type cannot evaluate goes once it is switched off.
+    if (!row.enable->isChecked() && !slot_applies(*row.slot, type_.count)) arrange();
 }
 
 void ConditionRows::choose_clicked(Row& row) {
     if (!chooser || !row.enable->isChecked()) return;
-    ValueRequest request{row.slot, row.slot->from.at(count_, top_), row.slot->to.at(count_, top_),
+    const ValueRange offered = offered_range(*row.slot, type_);
+    ValueRequest request{row.slot, offered.from, offered.to,
                          conditions_.condition(row.slot->slot).values};
     // Ranges that follow K alone need no current value: their dialog has no criteria.
     if (current_of && row.slot->dialog != ChoiceDialog::cells)
@@ -163,6 +197,7 @@ void ConditionRows::show_row(Row& row) {
 void ConditionRows::show_conditions() {
     for (auto& [slot, row] : rows_)
         show_row(row);
+    arrange();
 }
 
 void ConditionRows::take_bounds() {

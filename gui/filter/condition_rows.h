@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/filter/condition_ranges.h"
 #include "engine/filter/filter_conditions.h"
 #include "engine/workspace.h"
 #include "gui/services/prompter.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -35,17 +37,16 @@ std::optional<ValueList> open_value_dialog(Prompter& prompter, QWidget* parent,
 
 // The value-set and range conditions of the main area, one row per slot of the engine's table:
 // enable box cb_<stem>, value edit e_<stem>, "..." b_<stem> and tolerance box cb_<stem>rc (range
-// rows have the bound edits me_<stem>from and me_<stem>to instead of the edit and button).
+// rows have the bound edits me_<stem>from and me_<stem>to instead of the edit and button). Rows on
+// numbers the type's draws do not have are hidden, unless a loaded file switched them on: then
+// they stay until they are switched off, so that the run's refusal can be answered.
 class ConditionRows : public QWidget {
     Q_OBJECT
 public:
     ConditionRows(FilterConditions& conditions, QWidget* parent = nullptr);
 
-    // The offered ranges follow the type's count of main numbers and largest number.
-    void set_numbers(int count, int top) {
-        count_ = count;
-        top_ = top;
-    }
+    // The rows shown and the offered ranges follow the type's numbers.
+    void set_type(const TypeNumbers& type);
     ValueChooser chooser;
     // The value a condition's dialog is laid out around; unset, 0.
     std::function<std::int32_t(const ConditionSlot&)> current_of;
@@ -65,16 +66,20 @@ private:
         QPushButton* choose = nullptr;
         QLineEdit* from = nullptr;
         QLineEdit* to = nullptr;
+        QWidget* bounds = nullptr;  // holds from and to
         QCheckBox* tolerant;
     };
     void enable_clicked(Row& row);
     void choose_clicked(Row& row);
     void show_row(Row& row);
+    // Places the rows to be shown one after another, two to a line.
+    void arrange();
 
     FilterConditions& conditions_;
     std::map<int, Row> rows_;
-    int count_ = 5;
-    int top_ = 35;
+    QGridLayout* grid_;
+    int stretch_line_ = 0;
+    TypeNumbers type_;
 };
 
 }  // namespace duzuvad::gui

@@ -31,6 +31,9 @@ private Q_SLOTS:
     void filterIssueSetsTheLaterDrawsAside();
     void longRangesUseTheCheckList();
     void cellDialogChoosesByCriteria();
+    void rowsFollowTheTypesNumbers();
+    void valueDialogsOfferEveryValue_data();
+    void valueDialogsOfferEveryValue();
     void screenshots();
 };
 
@@ -560,6 +563,121 @@ void CombinationWindowTest::cellDialogChoosesByCriteria() {
     d.toggle(3);
     QCOMPARE(d.cell(3)->grab().toImage().pixelColor(2, 2), QColor(227, 28, 199));
     QCOMPARE(d.cell(5)->grab().toImage().pixelColor(2, 2), QColor(53, 191, 202));
+}
+
+// A five-number type shows no condition on a sixth or seventh number. A file that switched one on
+// keeps its row in view until it is switched off, and the run names it instead of finding nothing.
+void CombinationWindowTest::rowsFollowTheTypesNumbers() {
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    const auto shown = [&w](const char* name) {
+        return control<QCheckBox>(w, name)->isVisibleTo(&w);
+    };
+    const char* beyond_five[] = {"cb_red6",   "cb_red7",   "cb_jgfive", "cb_jgsix",
+                                 "cb_cz64",   "cb_cz71",   "cb_hz65",   "cb_hz71",
+                                 "cb_red6zf", "cb_red7zf", "cb_red6yl", "cb_red7yl"};
+    const char* within_five[] = {"cb_red5",   "cb_jgfour", "cb_cz51", "cb_hz51",
+                                 "cb_red5yl", "cb_hmhz",   "cb_bzc"};
+    for (const char* name : beyond_five)
+        QVERIFY2(!shown(name), name);
+    for (const char* name : within_five)
+        QVERIFY2(shown(name), name);
+
+    f.ws.cur.cur_zhgs = 7;
+    w.rebuild_number_controls();
+    for (const char* name : beyond_five)
+        QVERIFY2(shown(name), name);
+    control<QCheckBox>(w, "cb_red6")->click();
+    pick_values({30});
+    control<QPushButton>(w, "b_red6")->click();
+    const QString seven = QString::fromStdString((f.dir() / "seven.zh").string());
+    QCOMPARE(w.save_conditions(seven), QString());
+
+    f.ws.cur.cur_zhgs = 5;
+    w.rebuild_number_controls();
+    w.reset_conditions();
+    QVERIFY(!shown("cb_red6"));
+    choose_candidates(w, {1, 2, 3, 4, 5, 6, 7});
+    w.b_filter->click();
+    QCOMPARE(w.results().count(), 21);
+    f.prompter.files = {seven};
+    w.load_conditions_file();
+    QVERIFY(shown("cb_red6"));
+    QVERIFY(control<QCheckBox>(w, "cb_red6")->isChecked());
+    choose_candidates(w, {1, 2, 3, 4, 5, 6});
+    w.b_filter->click();
+    QCOMPARE(f.prompter.messages(),
+             QStringList{QStringLiteral("条件“主号六”不适用于当前彩种（每注只有5个主号），"
+                                        "请先取消该条件再过滤")});
+    QCOMPARE(w.results().count(), 21);
+    control<QCheckBox>(w, "cb_red6")->click();
+    QVERIFY(!shown("cb_red6"));
+    w.b_filter->click();
+    QCOMPARE(w.results().count(), 6);
+}
+
+void CombinationWindowTest::valueDialogsOfferEveryValue_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("和值 of 5 of 35") << 5 << 35 << QStringLiteral("hmhz") << 15 << 165;
+    QTest::newRow("差值2_1 of 5 of 35") << 5 << 35 << QStringLiteral("jgone") << 1 << 31;
+    QTest::newRow("最小间距 of 5 of 35") << 5 << 35 << QStringLiteral("zxjj") << 1 << 8;
+    QTest::newRow("热号个数 of 7 of 49") << 7 << 49 << QStringLiteral("hotgs") << 0 << 7;
+    // Beyond the 181 cells: the check list.
+    QTest::newRow("和值 of 7 of 49") << 7 << 49 << QStringLiteral("hmhz") << 28 << 322;
+    QTest::newRow("奇数和 of 7 of 49") << 7 << 49 << QStringLiteral("jshe") << 0 << 301;
+}
+
+// The dialog of a condition offers every value the type's combinations can give it: the ends
+// are offered, their neighbours outside are not, and the largest can be chosen.
+void CombinationWindowTest::valueDialogsOfferEveryValue() {
+    QFETCH(int, count);
+    QFETCH(int, top);
+    QFETCH(QString, stem);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    f.ws.cur.cur_zhgs = count;
+    f.ws.cur.cur_zh_to = top;
+    w.rebuild_number_controls();
+    const QByteArray name = stem.toUtf8();
+    control<QCheckBox>(w, ("cb_" + name).constData())->click();
+    bool seen = false;
+    QTimer::singleShot(0, [&seen, from, to] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* list = qobject_cast<Tf_getchoiceextend_plus*>(modal)) {
+            QVERIFY(to >= Tf_getchoiceextend::kCells);
+            QVERIFY(!list->clb_values->item(from)->isHidden());
+            if (from > 0) QVERIFY(list->clb_values->item(from - 1)->isHidden());
+            QVERIFY(!list->clb_values->item(to)->isHidden());
+            QVERIFY(list->clb_values->item(to + 1)->isHidden());
+            list->set_checked(to, true);
+            seen = true;
+            list->accept();
+            return;
+        }
+        auto* cells = qobject_cast<Tf_getchoiceextend*>(modal);
+        QVERIFY(cells);
+        QVERIFY(cells->cell(from)->isVisible());
+        QVERIFY(cells->cell(to)->isVisible());
+        if (from > 0) QVERIFY(!cells->cell(from - 1)->isVisible());
+        QVERIFY(!cells->cell(to + 1)->isVisible());
+        cells->cell(to)->click();
+        seen = true;
+        cells->accept();
+    });
+    control<QPushButton>(w, ("b_" + name).constData())->click();
+    QVERIFY(seen);
+    QCOMPARE(control<QLineEdit>(w, ("e_" + name).constData())->text(),
+             QString::number(to) + QStringLiteral("  "));
 }
 
 void CombinationWindowTest::screenshots() {

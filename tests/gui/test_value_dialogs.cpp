@@ -26,7 +26,7 @@ using namespace duzuvad::gui::test;
 
 namespace {
 
-constexpr int kSum = 25;           // 和值, 40..160, cells with criteria
+constexpr int kSum = 25;           // 和值, 15..165 for five of 1..35, cells with criteria
 constexpr int kFirst = 88;         // 红号一
 constexpr int kOddCount = 2;       // 奇数个数, bare cells
 constexpr int kSumOmission = 131;  // 和值遗漏, 0..700 in the check list
@@ -108,15 +108,16 @@ void ValueDialogsTest::criteriaPickCellsAroundTheCurrentValue_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<ValueList>("values");
     QTest::addColumn<QString>("message");
-    // The current 和值 is 42.
+    // The current 和值 is 42; five of 1..35 offer the sums 15..165.
     QTest::newRow("振幅 0..3") << Setup([](ChoiceCriteriaBox& c) {
         bounds(c.cb_zf, c.e_zffrom, c.e_zfto, "0", "3");
-    }) << ValueList{40, 41, 42, 43, 44, 45}
+    }) << ValueList{39, 40, 41, 42, 43, 44, 45}
                                << QString();
     QTest::newRow("振幅 10..20, 质数") << Setup([](ChoiceCriteriaBox& c) {
         bounds(c.cb_zf, c.e_zffrom, c.e_zfto, "10", "20");
         tick(c.cb_zh);
-    }) << ValueList{53, 59, 61} << QString();
+    }) << ValueList{23, 29, 31, 53, 59, 61}
+                                       << QString();
     QTest::newRow("二期均值 50..51") << Setup([](ChoiceCriteriaBox& c) {
         bounds(c.cb_ejjz, c.e_ejjzfrom, c.e_ejjzto, "50", "51");
     }) << ValueList{58, 59, 60} << QString();
