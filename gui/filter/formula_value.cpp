@@ -10,6 +10,12 @@ FormulaValue formula_value_at_newest(const Workspace& ws, const QString& formula
     FormulaValue out;
     const std::string text = formula.trimmed().toStdString();
     if (text.empty()) return out;
+    // The pre-check of every stored formula first, as the formula assistant does.
+    if (const std::string fault = check_formula(text); !fault.empty()) {
+        out.error =
+            QString::fromUtf8(formula_messages::kShowPrefix) + QString::fromStdString(fault);
+        return out;
+    }
     const int newest = ws.s_dm.last_drawn();
     if (newest == 0) return out;
     const IndicatorContext context = ws.indicator_context();

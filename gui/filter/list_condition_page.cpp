@@ -189,6 +189,12 @@ void ListConditionPage::show_entries() {
 
 void ListConditionPage::add() {
     if (kind_ == Kind::custom) {
+        // A formula that cannot be evaluated would end the custom checks of every combination.
+        const FormulaValue checked = formula_value_at_newest(ctx_.ws, e_formula->text());
+        if (!checked.error.isEmpty()) {
+            prompter_.message(checked.error);
+            return;
+        }
         const EditOutcome r =
             custom_->add(e_formula->text().toStdString(), work_values_, cb_rc->isChecked());
         if (r.done) {

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void rowsFollowTheTypesNumbers();
     void valueDialogsOfferEveryValue_data();
     void valueDialogsOfferEveryValue();
+    void faultyFormulaIsNotAdded_data();
+    void faultyFormulaIsNotAdded();
     void screenshots();
 };
 
@@ -678,6 +680,44 @@ void CombinationWindowTest::valueDialogsOfferEveryValue() {
     QVERIFY(seen);
     QCOMPARE(control<QLineEdit>(w, ("e_" + name).constData())->text(),
              QString::number(to) + QStringLiteral("  "));
+}
+
+void CombinationWindowTest::faultyFormulaIsNotAdded_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("message");  // empty: the formula is added
+    QTest::newRow("division by zero")
+        << QStringLiteral("z_hz/0") << QStringLiteral("公式有误:除数不能为0");
+    QTest::newRow("unmatched bracket")
+        << QStringLiteral("(z_hz+1") << QStringLiteral("公式有误:\"(\"与\")\"不匹配");
+    QTest::newRow("blank inside") << QStringLiteral("z_hz +1")
+                                  << QStringLiteral("公式有误:不能有空格");
+    QTest::newRow("unknown function")
+        << QStringLiteral("foo(z_hz)") << QStringLiteral("公式有误:foo函数不存在");
+    QTest::newRow("sound") << QStringLiteral(" z_hz%7 ") << QString();
+}
+
+// "添加" checks the formula as "取值" does: a faulty one is refused with its message and nothing
+// is listed, so that no run loses its custom conditions unseen.
+void CombinationWindowTest::faultyFormulaIsNotAdded() {
+    QFETCH(QString, formula);
+    QFETCH(QString, message);
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    w.show();
+    ListConditionPage& custom = *w.page_selfzb;
+    custom.e_formula->setText(formula);
+    custom.b_add->click();
+    if (!message.isEmpty()) {
+        QCOMPARE(f.prompter.messages(), QStringList{message});
+        QCOMPARE(custom.list->count(), 0);
+        QVERIFY(w.conditions().custom.entries().empty());
+        QCOMPARE(custom.e_formula->text(), formula);  // left to be mended
+        return;
+    }
+    QCOMPARE(f.prompter.messages(), QStringList{});
+    QCOMPARE(custom.list->count(), 1);
+    QCOMPARE(w.conditions().custom.entries()[0].formula, formula.trimmed().toStdString());
 }
 
 void CombinationWindowTest::screenshots() {
