@@ -406,7 +406,7 @@ void Tf_zh::show_page(int page) {
     for (int i = 1; i <= k; ++i)
         header << zh + QString::number(i);
     header << QStringLiteral("中奖号个数");
-    size_result_columns(sg_zqresult, header, k, count);
+    size_result_columns(sg_zqresult, header, k, result_page_rows(count, page).last);
     hide_header_row(sg_zqresult);
     l_zhgl_tzresult->setText(text_of(result_total_label(count)));
     l_zh_pageinfo->setText(text_of(result_page_label(page, result_page_count(count))));

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -20,13 +22,41 @@ int result_column_width(const QFontMetrics& metrics) {
     return metrics.horizontalAdvance(QStringLiteral(" 红号一 "));
 }
 
-void size_result_columns(QTableView* grid, const QStringList& header, int numbers, int count) {
+namespace {
+
+// The width a cell needs to paint `text` without eliding it: the text, the style's margins around
+// it and the grid line.
+int cell_width(const QTableView* grid, const QString& text) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignCenter;
+    option.text = text;
+    const QSize size =
+        grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), grid);
+    return size.width() + (grid->showGrid() ? 1 : 0);
+}
+
+// "第n条" with n written in the widest digit of the font, as wide as any label of that length.
+QString widest_row_label(const QFontMetrics& metrics, int largest_row) {
+    QChar widest = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(d);
+    const qsizetype digits = QString::number(std::max(largest_row, 1)).size();
+    return QStringLiteral("第") + QString(digits, widest) + QStringLiteral("条");
+}
+
+}  // namespace
+
+void size_result_columns(QTableView* grid, const QStringList& header, int numbers,
+                         int largest_row) {
     const QFontMetrics m = grid->fontMetrics();
-    const int pad = m.horizontalAdvance(QStringLiteral("  "));
-    const QString widest = QStringLiteral("第%1条").arg(std::max(count, 1));
     for (int c = 0; c < header.size(); ++c) {
-        int w = m.horizontalAdvance(header[c]) + pad;
-        if (c == 0) w = std::max(w, m.horizontalAdvance(widest) + pad);
+        int w = cell_width(grid, header[c]);
+        if (c == 0) w = std::max(w, cell_width(grid, widest_row_label(m, largest_row)));
         if (c >= 1 && c <= numbers) w = result_column_width(m);
         grid->setColumnWidth(c, w);
     }

@@ -16,9 +16,10 @@ inline constexpr int kGridCellRgb[3] = {206, 255, 255};
 
 // The number columns of a result grid are as wide as " 红号一 " in the grid's font.
 int result_column_width(const QFontMetrics& metrics);
-// Sizes a result grid's columns: column 0 to its widest label "第count条", columns 1..numbers by
-// the rule above, later ones ("中奖号个数", "中奖情况") to their captions.
-void size_result_columns(QTableView* grid, const QStringList& header, int numbers, int count);
+// Sizes a result grid's columns: column 0 to its caption and to the label "第n条" of the largest
+// row number it shows, columns 1..numbers by the rule above, later ones ("中奖号个数",
+// "中奖情况") to their captions. Widths are those the grid needs to paint a text whole.
+void size_result_columns(QTableView* grid, const QStringList& header, int numbers, int largest_row);
 
 // Fills a result grid: row 0 is the header, then one row per result; colours as the main grid.
 void fill_result_grid(QTableWidget* grid, const QStringList& header,

@@ -1,6 +1,7 @@
 // The combination window through its controls: choosing numbers and condition values, running the
 // filter, paging through the results and stopping a run.
 #include <QHeaderView>
+#include <numeric>
 
 #include "gui/filter/special_condition_panel.h"
 #include "gui/formula/formula_assistant.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void valueDialogsOfferEveryValue();
     void faultyFormulaIsNotAdded_data();
     void faultyFormulaIsNotAdded();
+    void rowNumbersFitTheirColumn_data();
+    void rowNumbersFitTheirColumn();
     void screenshots();
 };
 
@@ -718,6 +721,52 @@ void CombinationWindowTest::faultyFormulaIsNotAdded() {
     QCOMPARE(f.prompter.messages(), QStringList{});
     QCOMPARE(custom.list->count(), 1);
     QCOMPARE(w.conditions().custom.entries()[0].formula, formula.trimmed().toStdString());
+}
+
+void CombinationWindowTest::rowNumbersFitTheirColumn_data() {
+    QTest::addColumn<int>("points");  // the window's font size; 0 keeps the default
+    QTest::newRow("default font") << 0;
+    // Blanks shrink with the font, the style's margins around a cell's text do not.
+    QTest::newRow("small font") << 6;
+}
+
+// Each result grid gives its row labels the width the grid needs to paint the largest of them,
+// page by page.
+void CombinationWindowTest::rowNumbersFitTheirColumn() {
+    QFETCH(int, points);
+    AppFixture f;
+    prepare(f);
+    Tf_zh w(f.ctx);
+    if (points > 0) {
+        QFont font = w.font();
+        font.setPointSize(points);
+        w.setFont(font);
+    }
+    w.resize(1024, 680);
+    w.show();
+    const auto fits = [](QTableView* grid, int row, const QString& label) {
+        const QModelIndex at = grid->model()->index(row, 0);
+        QCOMPARE(at.data().toString(), label);
+        QVERIFY(grid->columnWidth(0) > grid->fontMetrics().horizontalAdvance(label));
+        const int needed = grid->sizeHintForIndex(at).width() + (grid->showGrid() ? 1 : 0);
+        QVERIFY2(grid->columnWidth(0) >= needed, qPrintable(label));
+    };
+    std::vector<int> twenty(20);
+    std::iota(twenty.begin(), twenty.end(), 1);
+    choose_candidates(w, twenty);
+    w.b_filter->click();
+    QCOMPARE(w.results().count(), 15504);
+    fits(w.sg_zqresult, 9, QStringLiteral("第9条"));
+    fits(w.sg_zqresult, 10, QStringLiteral("第10条"));
+    fits(w.sg_zqresult, 10000, QStringLiteral("第10000条"));
+    w.b_zh_nextpage->click();
+    fits(w.sg_zqresult, 5504, QStringLiteral("第15504条"));
+
+    SpecialAreaPage& s = *w.special_area;
+    s.b_fqgl_start->click();  // every pair of 1..12
+    fits(s.sg_fqresult, 66, QStringLiteral("第66条"));
+    s.b_kszh->click();
+    fits(s.sg_sqzh, 15504, QStringLiteral("第15504条"));
 }
 
 void CombinationWindowTest::screenshots() {
