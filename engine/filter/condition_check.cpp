@@ -6,6 +6,7 @@
 #include "engine/data/gbk.h"
 #include "engine/filter/combination_check.h"
 #include "engine/filter/combination_rules.h"
+#include "engine/filter/condition_ranges.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
 #include "engine/formula/formula_messages.h"
@@ -125,6 +126,9 @@ bool shown(Judgement j, CheckDisplay display) {
 ConditionCheckReport condition_check(const Workspace& ws, const FilterConditions& c,
                                      std::int32_t issue, CheckDisplay display) {
     ConditionCheckReport report;
+    // Such a condition has no value to judge; the check refuses it as a run does.
+    report.message = unusable_conditions_message(c, ws.cur.cur_zhgs, "检验");
+    if (!report.message.empty()) return report;
     const DrawView all = ws.s_dm.view();
     int at = 0;
     for (int n = 1; n <= all.count && at == 0; ++n)

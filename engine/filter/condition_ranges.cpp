@@ -258,7 +258,8 @@ ValueRange offered_range(const ConditionSlot& row, const TypeNumbers& t) {
     return r;
 }
 
-std::string unusable_conditions_message(const FilterConditions& c, int count) {
+std::string unusable_conditions_message(const FilterConditions& c, int count,
+                                        std::string_view action) {
     std::string names;
     int found = 0;
     for (const ConditionSlot& row : main_condition_slots()) {
@@ -270,7 +271,7 @@ std::string unusable_conditions_message(const FilterConditions& c, int count) {
     }
     if (found == 0) return {};
     return "条件" + names + "不适用于当前彩种（每注只有" + std::to_string(count) + "个主号），" +
-           (found == 1 ? "请先取消该条件再过滤" : "请先取消这些条件再过滤");
+           (found == 1 ? "请先取消该条件再" : "请先取消这些条件再") + std::string(action);
 }
 
 }  // namespace duzuvad

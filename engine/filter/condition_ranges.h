@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/data/lottery_type.h"
 #include "engine/filter/filter_conditions.h"
@@ -48,8 +49,9 @@ std::optional<TypeRange> type_value_range(const ConditionSlot& row, const TypeNu
 // The values a condition's dialog offers: the table's range widened to type_value_range.
 ValueRange offered_range(const ConditionSlot& row, const TypeNumbers& type);
 
-// The refusal of a run whose enabled conditions read positions the type does not have, naming
-// them; empty when there are none.
-std::string unusable_conditions_message(const FilterConditions& conditions, int count);
+// The refusal of a run (or, with action "检验", of a condition check) whose enabled conditions
+// read positions the type does not have, naming them; empty when there are none.
+std::string unusable_conditions_message(const FilterConditions& conditions, int count,
+                                        std::string_view action = "过滤");
 
 }  // namespace duzuvad

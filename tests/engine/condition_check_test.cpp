@@ -80,6 +80,20 @@ TEST_F(ConditionCheck, JudgesEachLine) {
     EXPECT_FALSE(condition_check(ws, c, 2030001, CheckDisplay::all).ok);
 }
 
+// A condition on a position the type lacks has no value at any draw: refused by name, as a run is.
+TEST_F(ConditionCheck, RefusesConditionsOnPositionsTheTypeLacks) {
+    c.set_enabled(25, true);
+    c.set_values(25, {95});
+    c.set_enabled(93, true);  // 主号六
+    c.set_values(93, {20});
+    ConditionCheckReport r = condition_check(ws, c, 2021005, CheckDisplay::all);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "条件“主号六”不适用于当前彩种（每注只有5个主号），请先取消该条件再检验");
+    // Enabled without values it is not applied, so nothing is refused.
+    c.set_values(93, {});
+    EXPECT_TRUE(condition_check(ws, c, 2021005, CheckDisplay::all).ok);
+}
+
 TEST_F(ConditionCheck, DisplayModesChooseTheJudgedLines) {
     c.set_enabled(2, true);  // 奇数个数 of 05 14 20 25 31: 3
     c.set_values(2, {3});
