@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "engine/filter/result_list.h"
+
 namespace duzuvad::gui {
 namespace {
 
@@ -39,14 +41,17 @@ int cell_width(const QTableView* grid, const QString& text) {
     return size.width() + (grid->showGrid() ? 1 : 0);
 }
 
-// "第n条" with n written in the widest digit of the font, as wide as any label of that length.
+// The label of the largest row with every digit turned into the font's widest digit, as wide as
+// any label with that many digits.
 QString widest_row_label(const QFontMetrics& metrics, int largest_row) {
     QChar widest = QLatin1Char('0');
     for (char d = '1'; d <= '9'; ++d)
         if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(widest))
             widest = QLatin1Char(d);
-    const qsizetype digits = QString::number(std::max(largest_row, 1)).size();
-    return QStringLiteral("第") + QString(digits, widest) + QStringLiteral("条");
+    QString label = QString::fromStdString(result_row_label(std::max(largest_row, 1)));
+    for (QChar& c : label)
+        if (c.isDigit()) c = widest;
+    return label;
 }
 
 }  // namespace
