@@ -671,6 +671,10 @@ void CombinationWindowTest::valueDialogsOfferEveryValue() {
         }
         auto* cells = qobject_cast<Tf_getchoiceextend*>(modal);
         QVERIFY(cells);
+        if (QTest::currentDataTag() == QByteArray("和值 of 5 of 35")) {
+            QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
+            QVERIFY(cells->grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/sum_dialog.png")));
+        }
         QVERIFY(cells->cell(from)->isVisible());
         QVERIFY(cells->cell(to)->isVisible());
         if (from > 0) QVERIFY(!cells->cell(from - 1)->isVisible());
