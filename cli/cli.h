@@ -46,6 +46,14 @@ CLI::Option* add_number_option(CLI::App& command, const std::string& name,
 // Refuses a number outside lo..hi.
 CLI::Validator number_within(int lo, int hi);
 
+// The trend commands' shared options. "--coldhot Q,C,H" and "--f-coldhot Q,C,H" set the cold/hot
+// limits of the main and special area (20, 1, 5 when absent); "--predict NN,NN,..." appends the
+// predict draw in memory, checked as the selection row is. The apply functions throw Failure.
+void add_coldhot_options(CLI::App& command, std::string& main, std::string& special);
+void apply_coldhot_options(Workspace& ws, const std::string& main, const std::string& special);
+void add_predict_option(CLI::App& command, std::string& picks);
+void apply_predict_option(Workspace& ws, const std::string& picks);
+
 // "usage: duzuvad-cli value --issue I --code C", made from the options so that it cannot drift.
 std::string synopsis(const CLI::App& parser);
 
