@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/data/draw_view.h"
+#include "engine/data/lottery_type.h"
+
+namespace duzuvad {
+
+// The three omission tables of the trend window and what their columns stand for.
+enum class OmissionArea : std::uint8_t { main, special, tail };
+// What the draw text column shows ("主号", "副号", "主号和副号"). The special table always shows
+// the special numbers.
+enum class DrawTextShow : std::uint8_t { main, special, both };
+
+// Column orders: 0 "常规顺序", 1 "按质合", 2 "按奇偶", then "按除3余数" … "按除20余数" (index
+// d - 1 for divisor d). Shared by the trend window's tables and the analysis pages.
+std::vector<std::string> column_order_names();
+inline constexpr int kRegularOrder = 0;
+
+// Columns in display order with the group each falls in (0, 1, …, counting only groups that hold
+// a column). With the regular order the groups are the `parts` partitions of the columns: each
+// has count div parts columns, the last count mod parts one more (parts 2..15, clamped).
+struct ColumnLayout {
+    std::vector<int> columns;
+    std::vector<int> group;  // per display column
+};
+ColumnLayout order_columns(const std::vector<int>& ascending, int order, int parts);
+
+// Column filters ("显示全部", "显示奇数号", "显示偶数号", "显示质数号", "显示合数号", "显示0路号",
+// "显示1路号", "显示2路号"); 1 counts as prime.
+std::vector<std::string> column_filter_names();
+bool column_shown(int filter, int number);
+
+// Record numbers from..to of the store, both inclusive; from > to never happens in a range.
+struct RowRange {
+    int from = 0;
+    int to = 0;
+    int rows() const { return to >= from && from >= 1 ? to - from + 1 : 0; }
+};
+// The rows from the "from" issue to the "to" issue: a "from" no longer stored starts at the first
+// draw, a "to" no longer stored ends at the last one, and a "from" after the "to" gives the draws
+// between them. Empty for an empty history.
+RowRange issue_row_range(const DrawView& history, std::int32_t from_issue, std::int32_t to_issue);
+// The last n records (all for n <= 0 or more than there are), a predict draw included.
+RowRange last_rows(const DrawView& history, int n);
+
+struct OmissionTableOptions {
+    OmissionArea area = OmissionArea::main;
+    DrawTextShow show = DrawTextShow::main;
+    int order = kRegularOrder;
+    int parts = 3;
+};
+
+enum class CellKind : std::uint8_t { miss, hit, special_hit };
+struct OmissionCell {
+    CellKind kind = CellKind::miss;
+    std::int32_t omission = 0;  // the running omission of a miss
+};
+
+inline constexpr std::int32_t kNoOmission = 9999;
+
+// Footer figures of one column: "出现次数", "最大遗漏", "平均遗漏", "上次遗漏", "本次遗漏"; the
+// minimum is kept for callers. kNoOmission where no omission was completed.
+struct OmissionFooter {
+    std::int32_t count = 0;
+    std::int32_t max = kNoOmission;
+    std::int32_t min = kNoOmission;
+    std::int32_t average = kNoOmission;
+    std::int32_t last = kNoOmission;
+    std::int32_t current = 0;
+};
+
+struct OmissionTable {
+    ColumnLayout layout;
+    std::vector<std::int32_t> issues;     // per row; 9999999 is the predict draw ("预测区")
+    std::vector<std::string> texts;       // the draw text column per row
+    std::vector<OmissionCell> cells;      // rows × columns, row-major
+    std::vector<OmissionFooter> footers;  // per display column
+
+    int rows() const { return static_cast<int>(issues.size()); }
+    int columns() const { return static_cast<int>(layout.columns.size()); }
+    const OmissionCell& cell(int row, int column) const {
+        return cells[static_cast<std::size_t>(row) * layout.columns.size() +
+                     static_cast<std::size_t>(column)];
+    }
+};
+
+// One linear pass over the rows. Hits come from the draw's numbers: the main table's columns are
+// hit by the shown numbers (with "主号和副号" a special number is a special_hit), the special
+// table's by the special numbers, the tail table's by the tails of the shown numbers.
+OmissionTable build_omission_table(const CurrentType& type, const DrawView& history, RowRange rows,
+                                   const OmissionTableOptions& options);
+
+// The footer rows' first cells: "选号区", "出现次数", "最大遗漏", "平均遗漏", "上次遗漏",
+// "本次遗漏".
+std::vector<std::string> omission_footer_names();
+
+// The issue column's text: the issue, or "预测区" for the predict draw.
+std::string issue_text(std::int32_t issue);
+
+}  // namespace duzuvad
