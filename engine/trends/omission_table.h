@@ -15,14 +15,18 @@ enum class OmissionArea : std::uint8_t { main, special, tail };
 // the special numbers.
 enum class DrawTextShow : std::uint8_t { main, special, both };
 
-// Column orders: 0 "常规顺序", 1 "按质合", 2 "按奇偶", then "按除3余数" … "按除20余数" (index
-// d - 1 for divisor d). Shared by the trend window's tables and the analysis pages.
+// Column orders: 0 "常规顺序", 1 "按质合", 2 "按奇偶", then "按除3余数" … "按除20余数" (index d
+// for divisor d; "按奇偶" is the divisor 2). Shared by the trend window's tables and the analysis
+// pages. An index outside 0..20 gives the regular order.
 std::vector<std::string> column_order_names();
 inline constexpr int kRegularOrder = 0;
+inline constexpr int kPrimeOrder = 1;
+inline constexpr int kParityOrder = 2;
 
 // Columns in display order with the group each falls in (0, 1, …, counting only groups that hold
 // a column). With the regular order the groups are the `parts` partitions of the columns: each
-// has count div parts columns, the last count mod parts one more (parts 2..15, clamped).
+// has count div parts columns, the last count mod parts one more (parts 2..15, clamped). 0 (the
+// tail digit) counts as composite and even.
 struct ColumnLayout {
     std::vector<int> columns;
     std::vector<int> group;  // per display column
@@ -30,7 +34,7 @@ struct ColumnLayout {
 ColumnLayout order_columns(const std::vector<int>& ascending, int order, int parts);
 
 // Column filters ("显示全部", "显示奇数号", "显示偶数号", "显示质数号", "显示合数号", "显示0路号",
-// "显示1路号", "显示2路号"); 1 counts as prime.
+// "显示1路号", "显示2路号"); 1 counts as prime, 0 as composite. Any other index shows every column.
 std::vector<std::string> column_filter_names();
 bool column_shown(int filter, int number);
 
@@ -46,6 +50,9 @@ struct RowRange {
 RowRange issue_row_range(const DrawView& history, std::int32_t from_issue, std::int32_t to_issue);
 // The last n records (all for n <= 0 or more than there are), a predict draw included.
 RowRange last_rows(const DrawView& history, int n);
+// The window's preset "last n draws": the last n drawn records, and a predict or candidate record
+// at the end after them (all for n <= 0 or more than there are).
+RowRange last_drawn_rows(const DrawView& history, int n);
 
 struct OmissionTableOptions {
     OmissionArea area = OmissionArea::main;
@@ -90,7 +97,9 @@ struct OmissionTable {
 
 // One linear pass over the rows. Hits come from the draw's numbers: the main table's columns are
 // hit by the shown numbers (with "主号和副号" a special number is a special_hit), the special
-// table's by the special numbers, the tail table's by the tails of the shown numbers.
+// table's by the special numbers, the tail table's by the tails of the shown numbers. special_hit
+// occurs only with "主号和副号"; a number (tail) that is both a main and a special one of the draw
+// is a hit, as the text search finds it before the "| ". Rows outside the history are dropped.
 OmissionTable build_omission_table(const CurrentType& type, const DrawView& history, RowRange rows,
                                    const OmissionTableOptions& options);
 
@@ -100,5 +109,9 @@ std::vector<std::string> omission_footer_names();
 
 // The issue column's text: the issue, or "预测区" for the predict draw.
 std::string issue_text(std::int32_t issue);
+
+// A column's number as the header, a hit cell and the selection row show it: two digits ("07"),
+// a tail digit as one ("7").
+std::string column_text(OmissionArea area, int number);
 
 }  // namespace duzuvad
