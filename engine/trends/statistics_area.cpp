@@ -171,6 +171,29 @@ std::string heat_list(const char* label, const std::vector<int>& numbers) {
     return s;
 }
 
+// The shares a number adds to: odd, big, prime, zones and remainders.
+struct NumberTally {
+    std::int64_t odd = 0, big = 0, prime = 0;
+    std::array<std::int64_t, 3> zones{};
+    std::array<std::int32_t, 7> seven{};
+    std::array<std::array<std::int64_t, 5>, 3> rems{};
+
+    void add(std::int64_t x, std::int64_t weight, std::int64_t big_above,
+             const std::array<int, kMaxParts + 1>& b3, const std::array<int, kMaxParts + 1>& b7) {
+        if (weight == 0) return;
+        if (x % 2 != 0) odd += weight;
+        if (x > big_above) big += weight;
+        if (is_prime(x)) prime += weight;
+        zones[x <= b3[1] ? 0 : x <= b3[2] ? 1 : 2] += weight;
+        std::size_t z = 0;
+        while (z < 6 && x > b7[z + 1])
+            ++z;
+        seven[z] += static_cast<std::int32_t>(weight);
+        for (std::size_t k = 0; k < kStatisticsDivisors.size(); ++k)
+            rems[k][static_cast<std::size_t>(remainder_of(x, kStatisticsDivisors[k]))] += weight;
+    }
+};
+
 }  // namespace
 
 std::string percent_text(std::int64_t v, std::int64_t total) {
@@ -266,44 +289,61 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
     m.prime_draws.assign(static_cast<std::size_t>(mains) + 1, 0);
     m.repeat_draws.assign(static_cast<std::size_t>(mains) + 1, 0);
     m.run_draws.assign(static_cast<std::size_t>(mains) + 1, 0);
-    std::int64_t odd = 0, big = 0, spec_odd = 0, spec_big = 0, spec_prime = 0;
-    std::array<std::int64_t, 3> zones{};
-    std::array<std::array<std::int64_t, 5>, 3> rems{}, spec_rems{};
     Extreme skew, spread, sums, gaps;
+
+    // What a number adds to the shares depends on the number alone: the pass counts the numbers
+    // and the shares are summed from the counts afterwards. Numbers outside the area's range (a
+    // damaged record) are tallied as they come.
+    NumberTally main_tally, spec_tally;
+    const auto main_kind = [&](std::int64_t x, std::int64_t weight) {
+        main_tally.add(x, weight, big_above, b3, b7);
+    };
+    const auto spec_kind = [&](std::int64_t x, std::int64_t weight) {
+        spec_tally.add(x, weight, spec_big_above, b3, b7);
+    };
+    std::vector<std::uint8_t> prime_of(static_cast<std::size_t>(top) + 1, 0);
+    for (int x = 1; x <= top; ++x)
+        prime_of[static_cast<std::size_t>(x)] = is_prime(x) ? 1 : 0;
+    // The record each number was last drawn in, for the repeats; -1 for not yet.
+    std::vector<int> last_seen(static_cast<std::size_t>(top) + 1, -1);
+    if (d > 0 && out.span.first > 1)
+        for (int i = 1; i <= mains; ++i) {
+            const std::int32_t x = history.record_at(out.span.first - 1)[i];
+            if (x >= 1 && x <= top) last_seen[static_cast<std::size_t>(x)] = out.span.first - 1;
+        }
 
     for (int n = out.span.first; d > 0 && n <= out.span.last; ++n) {
         const DrawRecord& r = history.record_at(n);
-        const DrawRecord* prev = n > 1 ? &history.record_at(n - 1) : nullptr;
         std::int64_t sum = 0;
         int primes = 0, repeats = 0, runs = 0;
         unsigned tail_mask = 0;
         for (int i = 1; i <= mains; ++i) {
-            const std::int64_t x = r[i];
-            if (x >= 1 && x <= top) ++counts[static_cast<std::size_t>(x)];
+            const std::int32_t x = r[i];
             sum += x;
-            if (x % 2 != 0) ++odd;
-            if (x > big_above) ++big;
-            if (is_prime(x)) ++primes;
             tail_mask |= 1u << remainder_of(x, 10);
-            if (prev)
-                for (int j = 1; j <= mains; ++j)
-                    if ((*prev)[j] == x) {
-                        ++repeats;
-                        break;
-                    }
-            ++zones[x <= b3[1] ? 0 : x <= b3[2] ? 1 : 2];
-            int z = 0;
-            while (z < 6 && x > b7[static_cast<std::size_t>(z) + 1])
-                ++z;
-            ++m.seven_zones[static_cast<std::size_t>(z)];
-            for (std::size_t k = 0; k < kStatisticsDivisors.size(); ++k)
-                ++rems[k][static_cast<std::size_t>(remainder_of(x, kStatisticsDivisors[k]))];
+            if (x >= 1 && x <= top) {
+                const auto k = static_cast<std::size_t>(x);
+                ++counts[k];
+                primes += prime_of[k];
+                repeats += last_seen[k] == n - 1;
+            } else {
+                main_kind(x, 1);
+                primes += is_prime(x);
+                if (n > 1)
+                    for (int j = 1; j <= mains; ++j)
+                        if (history.record_at(n - 1)[j] == x) {
+                            ++repeats;
+                            break;
+                        }
+            }
             if (i < mains) {
-                const std::int64_t gap = std::llabs(x - r[i + 1]);
-                if (gap == 1) ++runs;
+                const std::int64_t gap = std::llabs(std::int64_t{x} - r[i + 1]);
+                runs += gap == 1;
                 gaps.add(gap);
             }
         }
+        for (int i = 1; i <= mains; ++i)
+            if (r[i] >= 1 && r[i] <= top) last_seen[static_cast<std::size_t>(r[i])] = n;
         ++m.tail_draws[static_cast<std::size_t>(std::popcount(tail_mask))];
         ++m.prime_draws[static_cast<std::size_t>(primes)];
         ++m.repeat_draws[static_cast<std::size_t>(repeats)];
@@ -314,15 +354,24 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
         sums.add(sum);
 
         for (int i = mains + 1; i <= mains + specials; ++i) {
-            const std::int64_t x = r[i];
-            if (x >= 1 && x <= spec_top) ++spec_counts[static_cast<std::size_t>(x)];
-            if (x % 2 != 0) ++spec_odd;
-            if (x > spec_big_above) ++spec_big;
-            if (is_prime(x)) ++spec_prime;
-            for (std::size_t k = 0; k < kStatisticsDivisors.size(); ++k)
-                ++spec_rems[k][static_cast<std::size_t>(remainder_of(x, kStatisticsDivisors[k]))];
+            const std::int32_t x = r[i];
+            if (x >= 1 && x <= spec_top)
+                ++spec_counts[static_cast<std::size_t>(x)];
+            else
+                spec_kind(x, 1);
         }
     }
+    for (int x = 1; x <= top; ++x)
+        main_kind(x, counts[static_cast<std::size_t>(x)]);
+    for (int x = 1; x <= spec_top; ++x)
+        spec_kind(x, spec_counts[static_cast<std::size_t>(x)]);
+    m.seven_zones = main_tally.seven;
+    const std::int64_t odd = main_tally.odd, big = main_tally.big;
+    const std::array<std::int64_t, 3>& zones = main_tally.zones;
+    const auto& rems = main_tally.rems;
+    const std::int64_t spec_odd = spec_tally.odd, spec_big = spec_tally.big,
+                       spec_prime = spec_tally.prime;
+    const auto& spec_rems = spec_tally.rems;
 
     const std::int64_t balls = std::int64_t{d} * mains;
     two_way("奇数个数:", "偶数个数:", odd, balls, m.odd, m.even, m.odd_even_difference);
