@@ -301,9 +301,16 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
     const auto spec_kind = [&](std::int64_t x, std::int64_t weight) {
         spec_tally.add(x, weight, spec_big_above, b3, b7);
     };
+    // Per-number facts looked up in the pass: prime, and the bit of its tail digit.
     std::vector<std::uint8_t> prime_of(static_cast<std::size_t>(top) + 1, 0);
-    for (int x = 1; x <= top; ++x)
+    std::vector<std::uint16_t> tail_bit(static_cast<std::size_t>(top) + 1, 0);
+    for (int x = 1; x <= top; ++x) {
         prime_of[static_cast<std::size_t>(x)] = is_prime(x) ? 1 : 0;
+        tail_bit[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(1u << (x % 10));
+    }
+    std::array<std::uint8_t, 1024> tails_in{};
+    for (unsigned mask = 0; mask < tails_in.size(); ++mask)
+        tails_in[mask] = static_cast<std::uint8_t>(std::popcount(mask));
     // The record each number was last drawn in, for the repeats; -1 for not yet.
     std::vector<int> last_seen(static_cast<std::size_t>(top) + 1, -1);
     if (d > 0 && out.span.first > 1)
@@ -320,14 +327,15 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
         for (int i = 1; i <= mains; ++i) {
             const std::int32_t x = r[i];
             sum += x;
-            tail_mask |= 1u << remainder_of(x, 10);
             if (x >= 1 && x <= top) {
                 const auto k = static_cast<std::size_t>(x);
+                tail_mask |= tail_bit[k];
                 ++counts[k];
                 primes += prime_of[k];
                 repeats += last_seen[k] == n - 1;
             } else {
                 main_kind(x, 1);
+                tail_mask |= 1u << remainder_of(x, 10);
                 primes += is_prime(x);
                 if (n > 1)
                     for (int j = 1; j <= mains; ++j)
@@ -344,7 +352,7 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
         }
         for (int i = 1; i <= mains; ++i)
             if (r[i] >= 1 && r[i] <= top) last_seen[static_cast<std::size_t>(r[i])] = n;
-        ++m.tail_draws[static_cast<std::size_t>(std::popcount(tail_mask))];
+        ++m.tail_draws[tails_in[tail_mask]];
         ++m.prime_draws[static_cast<std::size_t>(primes)];
         ++m.repeat_draws[static_cast<std::size_t>(repeats)];
         ++m.run_draws[static_cast<std::size_t>(runs)];
