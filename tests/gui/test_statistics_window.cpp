@@ -87,6 +87,7 @@ private Q_SLOTS:
     void coldHotDialogRoundTrip();
     void barsHaveKnownGeometry();
     void chartFollowsItsControls();
+    void emptyStoreShowsZeros();
     void screenshots();
 };
 
@@ -301,6 +302,23 @@ void StatisticsWindowTest::chartFollowsItsControls() {
     QVERIFY(coloured_pixels(img.copy(0, 0, img.width(), img.height() - 30), is_red) == 0);
     chart.cb_ylcs->setChecked(true);
     QVERIFY(coloured_pixels(img.copy(0, 0, img.width(), img.height() - 30), is_blue) > 0);
+}
+
+void StatisticsWindowTest::emptyStoreShowsZeros() {
+    AppFixture f;
+    f.write_types(AppFixture::shipped_types());
+    f.write_history(0, {});
+    QVERIFY(f.ws.open());
+    f.ws.s_dm.clear(false);
+    Tf_tjq w(f.ctx);
+    w.show();
+    w.rb_zdy->click();
+    w.b_kstj->click();
+    QCOMPARE(w.l_tjq->text(), QStringLiteral("共0期"));
+    QCOMPARE(w.l_jsgs->text(), QStringLiteral("奇数个数:0"));
+    QCOMPARE(w.l_pjjj->text(), QStringLiteral("间距平均值:0"));
+    QCOMPARE(w.bar_of(w.l_osgs)->width(), 0);
+    QVERIFY(f.prompter.messages().isEmpty());
 }
 
 void StatisticsWindowTest::screenshots() {
