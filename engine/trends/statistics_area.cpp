@@ -356,9 +356,9 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
         ++m.prime_draws[static_cast<std::size_t>(primes)];
         ++m.repeat_draws[static_cast<std::size_t>(repeats)];
         ++m.run_draws[static_cast<std::size_t>(runs)];
-        const DrawView at = history.at(n);
-        skew.add(base_value(ctx, Base::pd, 0, 0, at));
-        spread.add(base_value(ctx, Base::sd, 0, 0, at));
+        const AreaNumbers now = main_numbers(ctx, r);
+        skew.add(n > 1 ? skew_of(now, main_numbers(ctx, history.record_at(n - 1))) : 0);
+        spread.add(spread_of(now));
         sums.add(sum);
 
         for (int i = mains + 1; i <= mains + specials; ++i) {
