@@ -53,15 +53,16 @@ void BM_DataTablesColdHotSlidingLists(benchmark::State& state) {
 }
 BENCHMARK(BM_DataTablesColdHotSlidingLists)->Unit(benchmark::kMillisecond);
 
-// The whole third table, texts included, for scale.
-void BM_DataTablesThirdTable(benchmark::State& state) {
+// Each whole table, texts included: what the page's "刷新" costs.
+void BM_DataTablesWholeTable(benchmark::State& state) {
     const DrawView history = real_history_view();
     const IndicatorContext ctx(home_game_type(), ColdHotSettings{});
+    const int grid = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(build_data_table3(ctx, history).cells.data());
+        benchmark::DoNotOptimize(build_data_table(grid, ctx, history).cells.data());
     state.SetItemsProcessed(state.iterations() * history.count);
 }
-BENCHMARK(BM_DataTablesThirdTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataTablesWholeTable)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duzuvad::bench
