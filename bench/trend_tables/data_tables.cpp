@@ -42,10 +42,11 @@ void BM_DataTablesColdHotSlidingLists(benchmark::State& state) {
     const DrawView history = real_history_view();
     const CurrentType type = home_game_type();
     const ColdHotSettings settings;
+    ColdHotLists lists;
     for (auto _ : state) {
         const ColdHotByDraw heats(type, settings, history);
         for (int d = 1; d <= heats.draws(); ++d) {
-            const ColdHotLists lists = heats.lists_at(d);
+            heats.lists_at(d, lists);
             benchmark::DoNotOptimize(lists.hot.data());
         }
     }

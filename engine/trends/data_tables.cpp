@@ -210,12 +210,13 @@ ColdHotByDraw::ColdHotByDraw(const CurrentType& type, const ColdHotSettings& set
                      settings.f_hotcs);
 }
 
-ColdHotLists ColdHotByDraw::lists_at(int draw) const {
-    ColdHotLists lists;
-    if (draw < 1 || draw > draws_) return lists;
+void ColdHotByDraw::lists_at(int draw, ColdHotLists& lists) const {
+    if (draw < 1 || draw > draws_) {
+        lists = {};
+        return;
+    }
     lists_of(main_row(draw), main_top_, lists.cold, lists.warm, lists.hot);
     lists_of(special_row(draw), special_top_, lists.f_cold, lists.f_warm, lists.f_hot);
-    return lists;
 }
 
 DataTable build_data_table1(const IndicatorContext& ctx, const DrawView& history) {

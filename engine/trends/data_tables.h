@@ -34,8 +34,8 @@ public:
     const Heat* special_row(int draw) const {
         return special_.data() + index(draw, 1, special_top_);
     }
-    // The six lists at one draw, as classify_cold_hot gives them.
-    ColdHotLists lists_at(int draw) const;
+    // The six lists at one draw, as classify_cold_hot gives them (all empty outside 1..draws()).
+    void lists_at(int draw, ColdHotLists& lists) const;
 
 private:
     static std::size_t index(int draw, int x, int top) {

@@ -216,10 +216,11 @@ TEST(DataTables, SlidingClassificationEqualsPerDrawClassification) {
     for (const ColdHotSettings& s : cases) {
         const ColdHotByDraw sliding(type, s, h.last());
         ASSERT_EQ(sliding.draws(), h.count());
+        ColdHotLists slid;
         for (int d = 1; d <= h.count(); ++d) {
             ColdHotLists alone;
             ASSERT_TRUE(classify_cold_hot(type, s, h.last(), h.view(d).record()[0], alone));
-            const ColdHotLists slid = sliding.lists_at(d);
+            sliding.lists_at(d, slid);
             ASSERT_EQ(slid.cold, alone.cold) << "draw " << d << " qs " << s.qs;
             ASSERT_EQ(slid.warm, alone.warm) << "draw " << d << " qs " << s.qs;
             ASSERT_EQ(slid.hot, alone.hot) << "draw " << d << " qs " << s.qs;
