@@ -182,8 +182,13 @@ void DataTablesPageTest::refreshFollowsTheStore() {
     QCOMPARE(page.sg_cgsjb->model()->rowCount(), 3);
 
     QVERIFY(import_predict_draw(f.ws.s_dm, f.ws.cur, {5, 4, 3, 2, 1}).empty());
-    QCOMPARE(page.sg_cgsjb->model()->rowCount(), 3);  // nothing changes until "刷新"
+    QCOMPARE(page.sg_cgsjb->model()->rowCount(), 3);  // the grid in view waits for "刷新"
+    page.pc_cgsjb->setCurrentIndex(2);                // a sub-page is rebuilt when shown
+    QCOMPARE(page.sg_cgsjb3->model()->rowCount(), 4);
+    page.pc_cgsjb->setCurrentIndex(0);
+    const int cursor = f.ws.s_dm.rec_no();
     QTest::mouseClick(page.Button1, Qt::LeftButton);
+    QCOMPARE(f.ws.s_dm.rec_no(), cursor);
     for (const QTableView* view : {page.sg_cgsjb, page.sg_cgsjb2, page.sg_cgsjb3}) {
         QCOMPARE(view->model()->rowCount(), 4);
         QCOMPARE(cell(view, 3, QStringLiteral("期数")), QStringLiteral("预测区"));
