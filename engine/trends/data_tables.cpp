@@ -1,18 +1,13 @@
 #include "engine/trends/data_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "engine/data/draw_record.h"
+#include "engine/trends/omission_table.h"
 
 namespace duzuvad {
 namespace {
-
-// The issue column: the issue, or "预测区" for the predict draw.
-std::string issue_cell(std::int32_t issue) {
-    return issue == kPredictIssue ? std::string("预测区") : std::to_string(issue);
-}
 
 // Remainders and tails of damaged (negative) fields still land in 0..d-1.
 int remainder_of(std::int64_t x, int d) {
@@ -121,7 +116,7 @@ DataTable number_table(const IndicatorContext& ctx, const DrawView& history,
 // Column 0 and the numbers of one row.
 void add_number_cells(DataTable& t, const DrawRecord& record) {
     t.issues.push_back(record[0]);
-    t.cells.push_back(issue_cell(record[0]));
+    t.cells.push_back(issue_text(record[0]));
     for (int i = 1; i < t.fixed_columns; ++i)
         t.cells.push_back(two_digit(record[static_cast<std::size_t>(i)]));
 }
@@ -358,7 +353,7 @@ DataTable build_data_table3(const IndicatorContext& ctx, const DrawView& history
     for (int d = 1; d <= history.count; ++d) {
         const DrawRecord& record = history.record_at(d);
         t.issues.push_back(record[0]);
-        t.cells.push_back(issue_cell(record[0]));
+        t.cells.push_back(issue_text(record[0]));
         const int judged = d > 1 ? d - 1 : d;
         add_heat_cells(t, area_of(record, 1, mains), heats.main_row(judged), heats.main_row(d),
                        main_top);
