@@ -69,12 +69,6 @@ std::int64_t average(const AreaNumbers& n) {
     return static_cast<std::int64_t>(static_cast<double>(sum(n)) / n.count + 0.5);
 }
 
-bool ascending(const AreaNumbers& n) {
-    for (int i = 1; i < n.count; ++i)
-        if (n.v[i] < n.v[i - 1]) return false;
-    return true;
-}
-
 bool contains(const AreaNumbers& n, std::int64_t x) {
     for (int i = 0; i < n.count; ++i)
         if (n.v[i] == x) return true;
@@ -329,55 +323,6 @@ AreaNumbers main_numbers(const IndicatorContext& ctx, const DrawRecord& record) 
 
 AreaNumbers special_numbers(const IndicatorContext& ctx, const DrawRecord& record) {
     return read_area(record, 1 + ctx.main_count(), ctx.special_count());
-}
-
-std::int64_t skew_of(const AreaNumbers& now, const AreaNumbers& before) {
-    if (before.count == 0) return 0;
-    std::int64_t largest = 0;
-    if (ascending(now) && ascending(before)) {
-        // Both in order: the nearest number of the draw before only moves forward.
-        int j = 0;
-        for (int i = 0; i < now.count; ++i) {
-            const std::int64_t x = now.v[i];
-            while (j + 1 < before.count && before.v[j + 1] <= x)
-                ++j;
-            std::int64_t nearest = std::llabs(x - before.v[j]);
-            if (j + 1 < before.count) nearest = std::min(nearest, before.v[j + 1] - x);
-            largest = std::max(largest, nearest);
-        }
-        return largest;
-    }
-    for (int i = 0; i < now.count; ++i) {
-        std::int64_t nearest = std::llabs(now.v[i] - before.v[0]);
-        for (int j = 1; j < before.count; ++j)
-            nearest = std::min<std::int64_t>(nearest, std::llabs(now.v[i] - before.v[j]));
-        largest = std::max(largest, nearest);
-    }
-    return largest;
-}
-
-std::int64_t spread_of(const AreaNumbers& n) {
-    if (n.count == 0) return 0;
-    if (n.count == 1) return 255;
-    std::int64_t largest = 0;
-    if (ascending(n)) {
-        for (int i = 0; i < n.count; ++i) {
-            std::int64_t nearest = i > 0 ? n.v[i] - n.v[i - 1] : n.v[i + 1] - n.v[i];
-            if (i > 0 && i + 1 < n.count) nearest = std::min(nearest, n.v[i + 1] - n.v[i]);
-            largest = std::max(largest, nearest);
-        }
-        return largest;
-    }
-    for (int i = 0; i < n.count; ++i) {
-        std::int64_t nearest = -1;
-        for (int j = 0; j < n.count; ++j) {
-            if (j == i) continue;
-            const std::int64_t d = std::llabs(n.v[i] - n.v[j]);
-            if (nearest < 0 || d < nearest) nearest = d;
-        }
-        largest = std::max(largest, nearest);
-    }
-    return largest;
 }
 
 std::int32_t global_omission(const IndicatorContext& ctx, const DrawView& view, std::int64_t x) {

@@ -11,6 +11,50 @@
 namespace duzuvad {
 namespace {
 
+// Numbers as bits (bit k for number k) when a draw's main numbers all lie in 1..63 and differ:
+// the nearest-number distances of the skew and spread then take a few bit operations. Other
+// draws take the catalogue's general functions.
+struct NumberBits {
+    std::uint64_t bits = 0;
+    bool usable = true;
+
+    void add(std::int64_t x) {
+        if (x < 1 || x > 63) {
+            usable = false;
+            return;
+        }
+        const std::uint64_t bit = std::uint64_t{1} << x;
+        if (bits & bit) usable = false;
+        bits |= bit;
+    }
+};
+
+// Distance from x (1..63) to the nearest number in a non-empty set of bits.
+std::int64_t nearest_in(std::uint64_t bits, int x) {
+    const std::uint64_t above = bits >> x;
+    const std::uint64_t below = bits & ((std::uint64_t{1} << x) - 1);
+    std::int64_t best = above ? std::countr_zero(above) : 64;
+    if (below) best = std::min<std::int64_t>(best, x - (63 - std::countl_zero(below)));
+    return best;
+}
+
+std::int64_t fast_skew(const AreaNumbers& now, const NumberBits& before) {
+    std::int64_t largest = 0;
+    for (int i = 0; i < now.count; ++i)
+        largest = std::max(largest, nearest_in(before.bits, static_cast<int>(now.v[i])));
+    return largest;
+}
+
+std::int64_t fast_spread(const AreaNumbers& now, const NumberBits& bits) {
+    if (now.count == 1) return 255;
+    std::int64_t largest = 0;
+    for (int i = 0; i < now.count; ++i) {
+        const int x = static_cast<int>(now.v[i]);
+        largest = std::max(largest, nearest_in(bits.bits & ~(std::uint64_t{1} << x), x));
+    }
+    return largest;
+}
+
 constexpr int kBarLength = 70;
 constexpr const char* kDigitNames[] = {"零", "一", "二", "三", "四", "五", "六", "七"};
 
@@ -319,13 +363,26 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
             if (x >= 1 && x <= top) last_seen[static_cast<std::size_t>(x)] = out.span.first - 1;
         }
 
+    // The draw before, for the skew; the first draw of the history has none.
+    AreaNumbers before;
+    NumberBits before_bits;
+    if (d > 0 && out.span.first > 1) {
+        before = main_numbers(ctx, history.record_at(out.span.first - 1));
+        for (int i = 0; i < before.count; ++i)
+            before_bits.add(before.v[static_cast<std::size_t>(i)]);
+    }
     for (int n = out.span.first; d > 0 && n <= out.span.last; ++n) {
         const DrawRecord& r = history.record_at(n);
+        AreaNumbers now;
+        now.count = mains;
+        NumberBits now_bits;
         std::int64_t sum = 0;
         int primes = 0, repeats = 0, runs = 0;
         unsigned tail_mask = 0;
         for (int i = 1; i <= mains; ++i) {
             const std::int32_t x = r[i];
+            now.v[static_cast<std::size_t>(i - 1)] = x;
+            now_bits.add(x);
             sum += x;
             if (x >= 1 && x <= top) {
                 const auto k = static_cast<std::size_t>(x);
@@ -356,9 +413,15 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
         ++m.prime_draws[static_cast<std::size_t>(primes)];
         ++m.repeat_draws[static_cast<std::size_t>(repeats)];
         ++m.run_draws[static_cast<std::size_t>(runs)];
-        const AreaNumbers now = main_numbers(ctx, r);
-        skew.add(n > 1 ? skew_of(now, main_numbers(ctx, history.record_at(n - 1))) : 0);
-        spread.add(spread_of(now));
+        const bool fast = now_bits.usable && mains > 0;
+        if (n == 1 || before.count == 0)
+            skew.add(0);
+        else
+            skew.add(fast && before_bits.usable ? fast_skew(now, before_bits)
+                                                : skew_of(now, before));
+        spread.add(fast ? fast_spread(now, now_bits) : spread_of(now));
+        before = now;
+        before_bits = now_bits;
         sums.add(sum);
 
         for (int i = mains + 1; i <= mains + specials; ++i) {
