@@ -165,16 +165,22 @@ void Tf_fxd::build_page(Page& page) {
         use_omission_page(page, fqyltb = new SpecialOmissionPage(*this));
     } else if (sheet == ts_ws_zqyltb) {
         use_omission_page(page, ws_zqyltb = new TailOmissionPage(*this));
+    } else if (sheet == ts_cgd) {
+        // "常规数据表" is a page class of its own (content and refresh as the tables above).
+        page.content = later_page(sheet);
     } else {
-        // Pages still to come, "常规数据表" among them, show what they are.
-        const QString caption = pc_redfxd->tabText(pc_redfxd->indexOf(sheet));
-        auto* label = new QLabel(QStringLiteral("“%1”页面将在以后的版本中提供。").arg(caption));
-        label->setAlignment(Qt::AlignCenter);
-        page.content = label;
+        page.content = later_page(sheet);
     }
     sheet->layout()->addWidget(page.content);
     // A layout shows a new child only later; the page takes changes as soon as it is active.
     page.content->show();
+}
+
+QWidget* Tf_fxd::later_page(QWidget* sheet) const {
+    const QString caption = pc_redfxd->tabText(pc_redfxd->indexOf(sheet));
+    auto* label = new QLabel(QStringLiteral("“%1”页面将在以后的版本中提供。").arg(caption));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 Tf_fxd::Page* Tf_fxd::active_page() {
