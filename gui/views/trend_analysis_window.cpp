@@ -147,6 +147,12 @@ void Tf_fxd::setVisible(bool visible) {
     const bool opening = visible && isHidden();
     QWidget::setVisible(visible);
     if (opening) FormShow();
+    if (!visible) {
+        // A hidden window scrolls nothing.
+        for (Page& p : pages_)
+            p.timer->stop();
+        n_stopscroll->setChecked(true);
+    }
 }
 
 void Tf_fxd::use_omission_page(Page& page, OmissionTablePage* content) {

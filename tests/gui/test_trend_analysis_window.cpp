@@ -520,6 +520,13 @@ void TrendAnalysisWindowTest::scrollTimerStopsOnAnotherPage() {
     QVERIFY(w.n_startscroll->isChecked());
     QTRY_VERIFY(!w.scrolling(w.ts_zhyltb));
     QVERIFY(w.n_stopscroll->isChecked());
+
+    // Hiding the window stops scrolling too.
+    w.pc_redfxd->setCurrentWidget(w.ts_zhyltb);
+    w.n_startscroll->trigger();
+    w.hide();
+    QVERIFY(!w.scrolling(w.ts_zhyltb));
+    QVERIFY(w.n_stopscroll->isChecked());
 }
 
 void TrendAnalysisWindowTest::rightClickElsewhereOpensTheViewMenu() {
