@@ -69,35 +69,10 @@ std::int64_t average(const AreaNumbers& n) {
     return static_cast<std::int64_t>(static_cast<double>(sum(n)) / n.count + 0.5);
 }
 
-// For every number the distance to the nearest one of the other draw; the largest of these.
-std::int64_t deviation(const AreaNumbers& now, const AreaNumbers& before) {
-    std::int64_t largest = 0;
-    for (int i = 0; i < now.count; ++i) {
-        std::int64_t nearest = -1;
-        for (int j = 0; j < before.count; ++j) {
-            std::int64_t d = std::llabs(now.v[i] - before.v[j]);
-            if (nearest < 0 || d < nearest) nearest = d;
-        }
-        if (nearest > largest) largest = nearest;
-    }
-    return largest;
-}
-
-// For every number the distance to its nearest other number (255 when alone); the largest.
-std::int64_t spread(const AreaNumbers& n) {
-    std::int64_t largest = 0;
-    for (int i = 0; i < n.count; ++i) {
-        std::int64_t nearest = 255;
-        bool any = false;
-        for (int j = 0; j < n.count; ++j) {
-            if (j == i) continue;
-            std::int64_t d = std::llabs(n.v[i] - n.v[j]);
-            if (!any || d < nearest) nearest = d;
-            any = true;
-        }
-        if (nearest > largest) largest = nearest;
-    }
-    return largest;
+bool ascending(const AreaNumbers& n) {
+    for (int i = 1; i < n.count; ++i)
+        if (n.v[i] < n.v[i - 1]) return false;
+    return true;
 }
 
 bool contains(const AreaNumbers& n, std::int64_t x) {
@@ -275,10 +250,10 @@ std::int64_t main_value(const IndicatorContext& ctx, Base base, int a, int b,
         }
         case Base::pd: {
             const DrawRecord* prev = previous_record(view);
-            return prev ? deviation(n, main_numbers(ctx, *prev)) : 0;
+            return prev ? skew_of(n, main_numbers(ctx, *prev)) : 0;
         }
         case Base::sd:
-            return spread(n);
+            return spread_of(n);
         case Base::wzgs:
             return distinct_tails(n);
         case Base::lmzs: {
@@ -329,10 +304,10 @@ std::int64_t special_value(const IndicatorContext& ctx, Base base, int a, const 
             return average(s);
         case Base::f_pd: {
             const DrawRecord* prev = previous_record(view);
-            return prev ? deviation(s, special_numbers(ctx, *prev)) : 0;
+            return prev ? skew_of(s, special_numbers(ctx, *prev)) : 0;
         }
         case Base::f_sd:
-            return spread(s);
+            return spread_of(s);
         default:
             return 0;
     }
@@ -354,6 +329,55 @@ AreaNumbers main_numbers(const IndicatorContext& ctx, const DrawRecord& record) 
 
 AreaNumbers special_numbers(const IndicatorContext& ctx, const DrawRecord& record) {
     return read_area(record, 1 + ctx.main_count(), ctx.special_count());
+}
+
+std::int64_t skew_of(const AreaNumbers& now, const AreaNumbers& before) {
+    if (before.count == 0) return 0;
+    std::int64_t largest = 0;
+    if (ascending(now) && ascending(before)) {
+        // Both in order: the nearest number of the draw before only moves forward.
+        int j = 0;
+        for (int i = 0; i < now.count; ++i) {
+            const std::int64_t x = now.v[i];
+            while (j + 1 < before.count && before.v[j + 1] <= x)
+                ++j;
+            std::int64_t nearest = std::llabs(x - before.v[j]);
+            if (j + 1 < before.count) nearest = std::min(nearest, before.v[j + 1] - x);
+            largest = std::max(largest, nearest);
+        }
+        return largest;
+    }
+    for (int i = 0; i < now.count; ++i) {
+        std::int64_t nearest = std::llabs(now.v[i] - before.v[0]);
+        for (int j = 1; j < before.count; ++j)
+            nearest = std::min<std::int64_t>(nearest, std::llabs(now.v[i] - before.v[j]));
+        largest = std::max(largest, nearest);
+    }
+    return largest;
+}
+
+std::int64_t spread_of(const AreaNumbers& n) {
+    if (n.count == 0) return 0;
+    if (n.count == 1) return 255;
+    std::int64_t largest = 0;
+    if (ascending(n)) {
+        for (int i = 0; i < n.count; ++i) {
+            std::int64_t nearest = i > 0 ? n.v[i] - n.v[i - 1] : n.v[i + 1] - n.v[i];
+            if (i > 0 && i + 1 < n.count) nearest = std::min(nearest, n.v[i + 1] - n.v[i]);
+            largest = std::max(largest, nearest);
+        }
+        return largest;
+    }
+    for (int i = 0; i < n.count; ++i) {
+        std::int64_t nearest = -1;
+        for (int j = 0; j < n.count; ++j) {
+            if (j == i) continue;
+            const std::int64_t d = std::llabs(n.v[i] - n.v[j]);
+            if (nearest < 0 || d < nearest) nearest = d;
+        }
+        largest = std::max(largest, nearest);
+    }
+    return largest;
 }
 
 std::int32_t global_omission(const IndicatorContext& ctx, const DrawView& view, std::int64_t x) {

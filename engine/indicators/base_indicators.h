@@ -18,6 +18,12 @@ struct AreaNumbers {
 AreaNumbers main_numbers(const IndicatorContext& ctx, const DrawRecord& record);
 AreaNumbers special_numbers(const IndicatorContext& ctx, const DrawRecord& record);
 
+// "偏度": for every number the distance to the nearest number of the draw before; the largest (0
+// when the draw before has none).
+std::int64_t skew_of(const AreaNumbers& now, const AreaNumbers& before);
+// "散度": for every number the distance to its nearest other number (255 when alone); the largest.
+std::int64_t spread_of(const AreaNumbers& n);
+
 // The base quantity (no derived series) for the view's current draw, which must be valid.
 std::int32_t base_value(const IndicatorContext& ctx, Base base, int a, int b, const DrawView& view);
 

@@ -42,19 +42,21 @@ std::int32_t rounded_average(std::int64_t sum, std::int64_t count) {
     return static_cast<std::int32_t>(q);
 }
 
-// Appends n as two digits, or one digit for a tail.
-void append_number(std::string& text, int n, bool tail) {
+// Writes n as two digits, or one digit for a tail, and returns the end.
+char* put_number(char* out, int n, bool tail) {
     if (n < 0 || n > 99) {
-        text += std::to_string(n);
-        return;
+        const std::string digits = std::to_string(n);
+        return std::copy(digits.begin(), digits.end(), out);
     }
-    if (!tail || n > 9) text += static_cast<char>('0' + n / 10);
-    text += static_cast<char>('0' + n % 10);
+    if (!tail || n > 9) *out++ = static_cast<char>('0' + n / 10);
+    *out++ = static_cast<char>('0' + n % 10);
+    return out;
 }
 
-struct ColumnState {
-    std::int32_t running = 0;  // the previous row's running omission
-    bool previous_hit = false;
+// The longest draw text: every field a number of up to 11 characters and its separator.
+constexpr std::size_t kTextBuffer = kDrawFields * 12 + 4;
+
+struct ColumnSums {
     bool completed = false;  // an omission has ended in the range
     std::int64_t sum = 0;
 };
@@ -187,73 +189,74 @@ OmissionTable build_omission_table(const CurrentType& type, const DrawView& hist
     table.texts.reserve(static_cast<std::size_t>(row_count));
     table.cells.resize(static_cast<std::size_t>(row_count) * columns);
     table.footers.assign(columns, OmissionFooter{});
-    std::vector<ColumnState> state(columns);
+    // The running omission after the previous row, 0 after a hit: a miss is always one more.
+    std::vector<std::int32_t> running(columns, 0);
+    std::vector<ColumnSums> sums(columns);
     std::vector<CellKind> marks(columns, CellKind::miss);
+    std::vector<int> hit_columns;
+    hit_columns.reserve(kDrawFields);
+    std::array<char, kTextBuffer> buffer;
 
     for (int row = 0; row < row_count; ++row) {
         const DrawRecord& record = history.record_at(from + row);
         table.issues.push_back(record[0]);
-        std::string text;
-        text.reserve(32);
+        char* end = buffer.data();
         const auto mark = [&](int field, CellKind kind) {
             const std::int32_t n = record[static_cast<std::size_t>(field)];
-            const std::int32_t key = tail && n >= 0 ? n % 10 : n;
-            if (key < 0 || key >= kNumberSlots) return;
-            const int c = column_of[static_cast<std::size_t>(key)];
-            if (c >= 0 && marks[static_cast<std::size_t>(c)] == CellKind::miss)
-                marks[static_cast<std::size_t>(c)] = kind;
+            const std::int32_t shown = tail && n >= 0 ? n % 10 : n;
+            end = put_number(end, shown, tail);
+            if (shown < 0 || shown >= kNumberSlots) return;
+            const int c = column_of[static_cast<std::size_t>(shown)];
+            if (c < 0 || marks[static_cast<std::size_t>(c)] != CellKind::miss) return;
+            marks[static_cast<std::size_t>(c)] = kind;
+            hit_columns.push_back(c);
         };
         if (show_main)
             for (int f = 1; f <= main_fields; ++f) {
                 mark(f, CellKind::hit);
-                append_number(text,
-                              tail ? record[static_cast<std::size_t>(f)] % 10
-                                   : record[static_cast<std::size_t>(f)],
-                              tail);
-                text += ' ';
+                *end++ = ' ';
             }
-        if (both) text += "| ";
+        if (both) {
+            *end++ = '|';
+            *end++ = ' ';
+        }
         if (show_special)
             for (int f = main_fields + 1; f <= main_fields + special_fields; ++f) {
                 mark(f, both ? CellKind::special_hit : CellKind::hit);
-                append_number(text,
-                              tail ? record[static_cast<std::size_t>(f)] % 10
-                                   : record[static_cast<std::size_t>(f)],
-                              tail);
-                text += both ? ',' : ' ';
+                *end++ = both ? ',' : ' ';
             }
-        table.texts.push_back(std::move(text));
+        table.texts.emplace_back(buffer.data(), end);
 
+        // A hit from the second row on ends the omission running so far (0 after a hit).
+        for (const int c : hit_columns) {
+            OmissionFooter& f = table.footers[static_cast<std::size_t>(c)];
+            ++f.count;
+            if (row == 0) continue;
+            ColumnSums& s = sums[static_cast<std::size_t>(c)];
+            const std::int32_t ended = running[static_cast<std::size_t>(c)];
+            s.sum += ended;
+            f.max = s.completed ? std::max(f.max, ended) : ended;
+            f.min = s.completed ? std::min(f.min, ended) : ended;
+            f.last = ended;
+            s.completed = true;
+        }
         OmissionCell* cells = table.cells.data() + static_cast<std::size_t>(row) * columns;
         for (std::size_t c = 0; c < columns; ++c) {
-            ColumnState& s = state[c];
-            OmissionFooter& f = table.footers[c];
             const CellKind kind = marks[c];
-            if (kind == CellKind::miss) {
-                s.running = row == 0 || s.previous_hit ? 1 : s.running + 1;
-                s.previous_hit = false;
-                cells[c] = {CellKind::miss, s.running};
-                continue;
-            }
-            marks[c] = CellKind::miss;
-            cells[c] = {kind, 0};
-            ++f.count;
-            if (row > 0) {
-                const std::int32_t ended = s.previous_hit ? 0 : s.running;
-                s.sum += ended;
-                f.max = s.completed ? std::max(f.max, ended) : ended;
-                f.min = s.completed ? std::min(f.min, ended) : ended;
-                f.last = ended;
-                s.completed = true;
-            }
-            s.previous_hit = true;
+            const std::int32_t next = kind == CellKind::miss ? running[c] + 1 : 0;
+            running[c] = next;
+            cells[c].kind = kind;
+            cells[c].omission = next;
         }
+        for (const int c : hit_columns)
+            marks[static_cast<std::size_t>(c)] = CellKind::miss;
+        hit_columns.clear();
     }
 
     for (std::size_t c = 0; c < columns; ++c) {
         OmissionFooter& f = table.footers[c];
-        if (state[c].completed) f.average = rounded_average(state[c].sum, f.count);
-        f.current = row_count == 0 || state[c].previous_hit ? 0 : state[c].running;
+        if (sums[c].completed) f.average = rounded_average(sums[c].sum, f.count);
+        f.current = running[c];
     }
     return table;
 }
@@ -267,9 +270,9 @@ std::string issue_text(std::int32_t issue) {
 }
 
 std::string column_text(OmissionArea area, int number) {
-    std::string text;
-    append_number(text, number, area == OmissionArea::tail);
-    return text;
+    std::array<char, 16> buffer;
+    return std::string(buffer.data(),
+                       put_number(buffer.data(), number, area == OmissionArea::tail));
 }
 
 }  // namespace duzuvad

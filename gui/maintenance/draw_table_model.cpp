@@ -2,30 +2,21 @@
 
 #include <QColor>
 
+#include "engine/trends/data_tables.h"
+
 namespace duzuvad::gui {
 
 DrawTableModel::DrawTableModel(const t_s_dm& store, QObject* parent)
     : QAbstractTableModel(parent), store_(store) {}
 
-QStringList DrawTableModel::headings(const CurrentType& type) {
-    QStringList h{QStringLiteral("期数")};
-    const QString zh = QString::fromStdString(type.zh_label);
-    const QString specials = QString::fromStdString(type.spec_label);
-    for (int i = 1; i <= type.cur_zhgs; ++i)
-        h << zh + QString::number(i);
-    if (type.cur_fhgs == 1) {
-        h << specials;
-    } else {
-        for (int i = 1; i <= type.cur_fhgs; ++i)
-            h << specials + QString::number(i);
-    }
-    return h;
-}
-
 void DrawTableModel::reset(const CurrentType& type) {
     beginResetModel();
-    // A record holds 50 numbers at most.
-    headings_ = headings(type).mid(0, kDrawFields);
+    headings_.clear();
+    for (const std::string& h : draw_headings(type)) {
+        // A record holds 50 numbers at most.
+        if (headings_.size() == kDrawFields) break;
+        headings_ << QString::fromStdString(h);
+    }
     endResetModel();
 }
 

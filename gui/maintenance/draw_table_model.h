@@ -15,10 +15,8 @@ class DrawTableModel : public QAbstractTableModel {
 public:
     explicit DrawTableModel(const t_s_dm& store, QObject* parent = nullptr);
 
-    // The columns follow the type: "期数", the main numbers headed zh_label + 1, 2, ..., the
-    // special numbers headed spec_label alone when there is one, else numbered likewise.
+    // The columns follow the type, headed as draw_headings says.
     void reset(const CurrentType& type);
-    static QStringList headings(const CurrentType& type);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
+#include "engine/indicators/base_indicators.h"
 #include "engine/indicators/pseudo_draw.h"
 #include "tests/engine/indicator_test_support.h"
 
@@ -21,6 +25,32 @@ void expect_values(const IndicatorContext& ctx, const DrawView& view,
                    std::initializer_list<Expected> cases) {
     for (const Expected& c : cases)
         EXPECT_EQ(value(ctx, c.code, view), c.value) << c.code;
+}
+
+// Draws kept in order take a linear path; shuffled, the same numbers take the pairwise one.
+TEST(IndicatorValues, SkewAndSpreadAgreeInAnyOrder) {
+    std::mt19937 rng(7);
+    for (int trial = 0; trial < 2000; ++trial) {
+        AreaNumbers now, before;
+        now.count = static_cast<int>(rng() % 8);
+        before.count = static_cast<int>(rng() % 8);
+        for (AreaNumbers* a : {&now, &before}) {
+            for (int i = 0; i < a->count; ++i)
+                a->v[static_cast<std::size_t>(i)] = 1 + static_cast<std::int64_t>(rng() % 40);
+            std::sort(a->v.begin(), a->v.begin() + a->count);
+        }
+        AreaNumbers now_shuffled = now, before_shuffled = before;
+        std::shuffle(now_shuffled.v.begin(), now_shuffled.v.begin() + now.count, rng);
+        std::shuffle(before_shuffled.v.begin(), before_shuffled.v.begin() + before.count, rng);
+        if (now.count > 1) std::swap(now_shuffled.v[0], now_shuffled.v[1]);
+        EXPECT_EQ(skew_of(now, before), skew_of(now_shuffled, before_shuffled));
+        EXPECT_EQ(spread_of(now), spread_of(now_shuffled));
+    }
+    AreaNumbers one;
+    one.count = 1;
+    one.v[0] = 9;
+    EXPECT_EQ(spread_of(one), 255);
+    EXPECT_EQ(skew_of(one, AreaNumbers{}), 0);
 }
 
 TEST(IndicatorValues, ExampleDrawOfTheHomeGame) {

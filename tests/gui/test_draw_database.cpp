@@ -112,7 +112,12 @@ void DrawDatabaseTest::gridShowsTheHistory() {
     ssq.cur_fhgs = 1;
     ssq.zh_label = "红号";
     ssq.spec_label = "蓝号";
-    QCOMPARE(DrawTableModel::headings(ssq).join(QLatin1Char(' ')),
+    DrawTableModel ssq_model(f.ws.s_dm);
+    ssq_model.reset(ssq);
+    QStringList ssq_headings;
+    for (int c = 0; c < ssq_model.columnCount(); ++c)
+        ssq_headings << ssq_model.headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(ssq_headings.join(QLatin1Char(' ')),
              QStringLiteral("期数 红号1 红号2 红号3 红号4 红号5 红号6 蓝号"));
 
     // Colours: header, issue column, number cells; every number column as wide as " 红号一 ".
