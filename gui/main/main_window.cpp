@@ -136,6 +136,7 @@ void Tf_main::build_pages() {
     status_panel->setMinimumWidth(200);
     StatusBar1->addWidget(status_panel, 1);
     connect(f_zh, &Tf_zh::status_changed, status_panel, &QLabel::setText);
+    connect(f_fxd, &Tf_fxd::filter_conditions_requested, this, &Tf_main::n_zhClick);
 
     pm1 = new QMenu(this);
     mi_close = pm1->addAction(QStringLiteral("关闭当前页"));

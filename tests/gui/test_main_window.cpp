@@ -76,6 +76,11 @@ void MainWindowTest::firstStartCreatesTheDataFiles() {
     QCOMPARE(w.xgzh_zh_mask, QStringLiteral("!99-99-99-99-99-99;1;_"));
     QCOMPARE(f.ws.coldhot.qs, 20);
     QCOMPARE(f.fresh_settings()->read(setting::f_hotcs), 5);
+    // The trend window opens on its main omission table; its "过滤条件" opens 超强组号.
+    QCOMPARE(w.f_fxd->pc_redfxd->currentWidget(), w.f_fxd->ts_zhyltb);
+    QVERIFY(w.f_fxd->zhyltb);
+    w.f_fxd->n_filtercond->trigger();
+    QCOMPARE(w.pagecontrol1->currentWidget(), w.ts_zh);
 }
 
 void MainWindowTest::pagesStandInTheOrderTheyWereOpened() {
