@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/trends/predict_draw.h"
+#include "gui/views/data_tables_page.h"
 #include "gui/views/main_omission_page.h"
 #include "gui/views/special_omission_page.h"
 #include "gui/views/tail_omission_page.h"
@@ -172,8 +173,8 @@ void Tf_fxd::build_page(Page& page) {
     } else if (sheet == ts_ws_zqyltb) {
         use_omission_page(page, ws_zqyltb = new TailOmissionPage(*this));
     } else if (sheet == ts_cgd) {
-        // "常规数据表" is a page class of its own (content and refresh as the tables above).
-        page.content = later_page(sheet);
+        // Its sub-pages rebuild themselves whenever they are shown.
+        page.content = cgd = new DataTablesPage(ctx);
     } else {
         page.content = later_page(sheet);
     }

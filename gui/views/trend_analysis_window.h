@@ -21,6 +21,7 @@ class OmissionTablePage;
 class MainOmissionPage;
 class SpecialOmissionPage;
 class TailOmissionPage;
+class DataTablesPage;
 
 // "走势分析": the page control of the trend tables and charts, and what its pages share: the
 // issue lists, the display mode, the scroll timers, the pop-up menus, the predict draw and the
@@ -73,6 +74,7 @@ public:
     MainOmissionPage* zhyltb = nullptr;
     SpecialOmissionPage* fqyltb = nullptr;
     TailOmissionPage* ws_zqyltb = nullptr;
+    DataTablesPage* cgd = nullptr;  // "常规数据表"
 
     QMenu* pm1;
     std::array<QAction*, 4> n_display_modes{};  // "球+数字", "球", "方块+数字", "方块"

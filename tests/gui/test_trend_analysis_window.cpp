@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "engine/trends/predict_draw.h"
+#include "gui/views/data_tables_page.h"
 #include "gui/views/main_omission_page.h"
 #include "gui/views/special_omission_page.h"
 #include "gui/views/tail_omission_page.h"
@@ -189,9 +190,13 @@ void TrendAnalysisWindowTest::nineteenPagesBuiltWhenFirstActive() {
     QVERIFY(w.fqyltb);
     QCOMPARE(w.fqyltb->model()->rowCount(), 12);
     w.pc_redfxd->setCurrentWidget(w.ts_cgd);
-    const auto* later = qobject_cast<QLabel*>(w.content_of(w.ts_cgd));
+    QVERIFY(w.cgd);
+    QCOMPARE(w.content_of(w.ts_cgd), static_cast<QWidget*>(w.cgd));
+    QCOMPARE(w.cgd->sg_cgsjb->model()->rowCount(), 6);
+    w.pc_redfxd->setCurrentWidget(w.ts_hns);
+    const auto* later = qobject_cast<QLabel*>(w.content_of(w.ts_hns));
     QVERIFY(later);
-    QVERIFY(later->text().contains(QStringLiteral("常规数据表")));
+    QVERIFY(later->text().contains(QStringLiteral("行列式")));
 }
 
 void TrendAnalysisWindowTest::listsStartAtTheLastHundredDraws_data() {
