@@ -69,8 +69,9 @@ bool open_workspace(duzuvad::Workspace& ws, int type) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App program("Duzuvad without its windows: history, indicator values, formulas, filters.",
-                     "duzuvad-cli");
+    CLI::App program(
+        "Duzuvad without its windows: history, indicator values, formulas, filters, trend tables.",
+        "duzuvad-cli");
     program.formatter(std::make_shared<duzuvad::cli::HelpFormatter>());
     program.set_help_flag("-h,--help", "print this help and exit");
     program.set_version_flag("--version", "duzuvad-cli " DUZUVAD_VERSION,

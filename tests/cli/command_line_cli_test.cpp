@@ -72,7 +72,7 @@ TEST(CommandLineCli, HelpListsEveryCommandAndTheGlobalOptions) {
          {"\n  --data-dir DIR ", "\n  --type N ", "\n  --version ", "\n  import ", "\n  export ",
           "\n  info ", "\n  value ", "\n  values ", "\n  describe ", "\n  formula ", "\n  filter ",
           "\n  continue ", "\n  rotate ", "\n  check-conditions ", "\n  prize ",
-          "\n  show-conditions "})
+          "\n  show-conditions ", "\n  stats ", "\n  omission ", "\n  table "})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
     // Every command has its one-line summary beside it.
     EXPECT_NE(r.out.find("\n  describe                    an indicator's name and range\n"),
