@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "engine/indicators/base_indicators.h"
@@ -29,6 +30,16 @@ struct NumberBits {
     }
 };
 
+// Bits set in x, by adding in parallel: std::popcount becomes a library call on targets built
+// without a popcount instruction, and that call alone cost a seventh of the pass.
+constexpr int bit_count(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+static_assert(bit_count(0) == 0 && bit_count(~std::uint64_t{0}) == 64 && bit_count(0x8001) == 2);
+
 // Distance from x (1..63) to the nearest number in a non-empty set of bits.
 std::int64_t nearest_in(std::uint64_t bits, int x) {
     const std::uint64_t above = bits >> x;
@@ -38,10 +49,11 @@ std::int64_t nearest_in(std::uint64_t bits, int x) {
     return best;
 }
 
-std::int64_t fast_skew(const AreaNumbers& now, const NumberBits& before) {
+// The skew of main numbers r[1..mains], each in 1..63, against the bits of the draw before.
+std::int64_t fast_skew(const DrawRecord& r, int mains, const NumberBits& before) {
     std::int64_t largest = 0;
-    for (int i = 0; i < now.count; ++i)
-        largest = std::max(largest, nearest_in(before.bits, static_cast<int>(now.v[i])));
+    for (int i = 1; i <= mains; ++i)
+        largest = std::max(largest, nearest_in(before.bits, r[i]));
     return largest;
 }
 
@@ -103,15 +115,22 @@ int remainder_of(std::int64_t x, int d) {
 // Running sum, maximum and minimum of a per-draw value.
 struct Extreme {
     std::int64_t sum = 0;
-    std::int64_t max = 0;
-    std::int64_t min = 0;
-    bool any = false;
+    std::int64_t max = std::numeric_limits<std::int64_t>::min();
+    std::int64_t min = std::numeric_limits<std::int64_t>::max();
+    std::int64_t values = 0;
 
     void add(std::int64_t v) {
         sum += v;
-        if (!any || v > max) max = v;
-        if (!any || v < min) min = v;
-        any = true;
+        max = std::max(max, v);
+        min = std::min(min, v);
+        ++values;
+    }
+    // Several values at once, given their sum and extremes.
+    void add(std::int64_t v_sum, std::int64_t v_max, std::int64_t v_min, std::int64_t count) {
+        sum += v_sum;
+        max = std::max(max, v_max);
+        min = std::min(min, v_min);
+        values += count;
     }
 };
 
@@ -172,8 +191,8 @@ void extreme_figures(const Extreme& e, std::int64_t den, const char* average_lab
                      const char* max_label, const char* min_label, StatisticsFigure& average,
                      StatisticsFigure& max, StatisticsFigure& min) {
     average = plain(average_label, decimal_text(e.sum, den, 2));
-    max = plain(max_label, std::to_string(e.any ? e.max : 0));
-    min = plain(min_label, std::to_string(e.any ? e.min : 0));
+    max = plain(max_label, std::to_string(e.values > 0 ? e.max : 0));
+    min = plain(min_label, std::to_string(e.values > 0 ? e.min : 0));
 }
 
 // Omission of each number 1..top at record `end`: draws since its latest appearance at or before
@@ -329,10 +348,10 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
     std::vector<std::int32_t> counts(static_cast<std::size_t>(top) + 1, 0);
     std::vector<std::int32_t> spec_counts(static_cast<std::size_t>(spec_top) + 1, 0);
     MainStatistics& m = out.main;
-    m.tail_draws.assign(static_cast<std::size_t>(mains) + 1, 0);
-    m.prime_draws.assign(static_cast<std::size_t>(mains) + 1, 0);
-    m.repeat_draws.assign(static_cast<std::size_t>(mains) + 1, 0);
-    m.run_draws.assign(static_cast<std::size_t>(mains) + 1, 0);
+    // Draws by their count of tails, primes, repeats and runs (at most `mains` each), kept in
+    // place during the pass.
+    using PerDraw = std::array<std::int32_t, kMaxMainNumbers + 1>;
+    PerDraw tail_draws{}, prime_draws{}, repeat_draws{}, run_draws{};
     Extreme skew, spread, sums, gaps;
 
     // What a number adds to the shares depends on the number alone: the pass counts the numbers
@@ -345,53 +364,89 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
     const auto spec_kind = [&](std::int64_t x, std::int64_t weight) {
         spec_tally.add(x, weight, spec_big_above, b3, b7);
     };
-    // Per-number facts looked up in the pass: prime, and the bit of its tail digit.
-    std::vector<std::uint8_t> prime_of(static_cast<std::size_t>(top) + 1, 0);
-    std::vector<std::uint16_t> tail_bit(static_cast<std::size_t>(top) + 1, 0);
-    for (int x = 1; x <= top; ++x) {
+    // Per-number primality and tail digits counted by table, for draws taken by bits.
+    std::array<std::uint8_t, 64> prime_of{};
+    for (int x = 1; x <= 63; ++x)
         prime_of[static_cast<std::size_t>(x)] = is_prime(x) ? 1 : 0;
-        tail_bit[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(1u << (x % 10));
-    }
     std::array<std::uint8_t, 1024> tails_in{};
-    for (unsigned mask = 0; mask < tails_in.size(); ++mask)
-        tails_in[mask] = static_cast<std::uint8_t>(std::popcount(mask));
-    // The record each number was last drawn in, for the repeats; -1 for not yet.
-    std::vector<int> last_seen(static_cast<std::size_t>(top) + 1, -1);
-    if (d > 0 && out.span.first > 1)
-        for (int i = 1; i <= mains; ++i) {
-            const std::int32_t x = history.record_at(out.span.first - 1)[i];
-            if (x >= 1 && x <= top) last_seen[static_cast<std::size_t>(x)] = out.span.first - 1;
-        }
+    for (std::size_t digits = 0; digits < tails_in.size(); ++digits)
+        tails_in[digits] = static_cast<std::uint8_t>(bit_count(digits));
+    const bool by_bits = mains > 0 && top <= 63;
+    // The numbers 1..63 of the draw before, for the repeats; none before the first draw.
+    std::uint64_t before_mask = 0;
+    const auto mask_of = [&](const DrawRecord& r) {
+        std::uint64_t mask = 0;
+        for (int i = 1; i <= mains; ++i)
+            if (r[i] >= 1 && r[i] <= 63) mask |= std::uint64_t{1} << r[i];
+        return mask;
+    };
 
-    // The draw before, for the skew; the first draw of the history has none.
-    AreaNumbers before;
+    // The bits of the draw before, for the skew; the first draw of the history has none.
     NumberBits before_bits;
     if (d > 0 && out.span.first > 1) {
-        before = main_numbers(ctx, history.record_at(out.span.first - 1));
-        for (int i = 0; i < before.count; ++i)
-            before_bits.add(before.v[static_cast<std::size_t>(i)]);
+        const DrawRecord& r = history.record_at(out.span.first - 1);
+        for (int i = 1; i <= mains; ++i)
+            before_bits.add(r[i]);
+        before_mask = mask_of(r);
     }
     for (int n = out.span.first; d > 0 && n <= out.span.last; ++n) {
         const DrawRecord& r = history.record_at(n);
-        AreaNumbers now;
-        now.count = mains;
+        bool ordered = by_bits && r[1] >= 1 && r[mains] <= top;
+        for (int i = 2; i <= mains; ++i)
+            ordered &= r[i] > r[i - 1];
         NumberBits now_bits;
-        std::int64_t sum = 0;
-        int primes = 0, repeats = 0, runs = 0;
-        unsigned tail_mask = 0;
-        for (int i = 1; i <= mains; ++i) {
-            const std::int32_t x = r[i];
-            now.v[static_cast<std::size_t>(i - 1)] = x;
-            now_bits.add(x);
-            sum += x;
-            if (x >= 1 && x <= top) {
-                const auto k = static_cast<std::size_t>(x);
-                tail_mask |= tail_bit[k];
-                ++counts[k];
-                primes += prime_of[k];
-                repeats += last_seen[k] == n - 1;
+        std::uint64_t mask = 0;
+        if (ordered) {
+            // Numbers rising within the area: the tallies are bit counts and the nearest
+            // neighbours are the gaps either side.
+            std::int64_t sum = 0;
+            int primes = 0, runs = 0;
+            for (int i = 1; i <= mains; ++i) {
+                const auto x = static_cast<std::size_t>(r[i]);
+                mask |= std::uint64_t{1} << x;
+                ++counts[x];
+                sum += r[i];
+                primes += prime_of[x];
+            }
+            now_bits.bits = mask;
+            sums.add(sum);
+            std::uint64_t tails = mask;
+            for (int shift = 10; shift < 64; shift += 10)
+                tails |= mask >> shift;
+            ++tail_draws[tails_in[tails & 0x3FF]];
+            ++prime_draws[static_cast<std::size_t>(primes)];
+            ++repeat_draws[static_cast<std::size_t>(bit_count(mask & before_mask))];
+            if (mains == 1) {
+                spread.add(255);
             } else {
-                main_kind(x, 1);
+                std::int64_t gap_max = 0, gap_min = std::numeric_limits<std::int64_t>::max();
+                std::int64_t widest = std::max<std::int64_t>(r[2] - r[1], r[mains] - r[mains - 1]);
+                for (int i = 1; i < mains; ++i) {
+                    const std::int64_t gap = r[i + 1] - r[i];
+                    runs += gap == 1;
+                    gap_max = std::max(gap_max, gap);
+                    gap_min = std::min(gap_min, gap);
+                    if (i + 1 < mains) {
+                        const std::int64_t next = r[i + 2] - r[i + 1];
+                        widest = std::max(widest, std::min(gap, next));
+                    }
+                }
+                gaps.add(r[mains] - r[1], gap_max, gap_min, mains - 1);
+                spread.add(widest);
+            }
+            ++run_draws[static_cast<std::size_t>(runs)];
+        } else {
+            std::int64_t sum = 0;
+            int primes = 0, repeats = 0, runs = 0;
+            unsigned tail_mask = 0;
+            for (int i = 1; i <= mains; ++i) {
+                const std::int32_t x = r[i];
+                now_bits.add(x);
+                sum += x;
+                if (x >= 1 && x <= top)
+                    ++counts[static_cast<std::size_t>(x)];
+                else
+                    main_kind(x, 1);
                 tail_mask |= 1u << remainder_of(x, 10);
                 primes += is_prime(x);
                 if (n > 1)
@@ -400,29 +455,29 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
                             ++repeats;
                             break;
                         }
+                if (i < mains) {
+                    const std::int64_t gap = std::llabs(std::int64_t{x} - r[i + 1]);
+                    runs += gap == 1;
+                    gaps.add(gap);
+                }
             }
-            if (i < mains) {
-                const std::int64_t gap = std::llabs(std::int64_t{x} - r[i + 1]);
-                runs += gap == 1;
-                gaps.add(gap);
-            }
+            mask = mask_of(r);
+            sums.add(sum);
+            ++tail_draws[static_cast<std::size_t>(bit_count(tail_mask))];
+            ++prime_draws[static_cast<std::size_t>(primes)];
+            ++repeat_draws[static_cast<std::size_t>(repeats)];
+            ++run_draws[static_cast<std::size_t>(runs)];
+            const AreaNumbers now = main_numbers(ctx, r);
+            spread.add(now_bits.usable && mains > 0 ? fast_spread(now, now_bits) : spread_of(now));
         }
-        for (int i = 1; i <= mains; ++i)
-            if (r[i] >= 1 && r[i] <= top) last_seen[static_cast<std::size_t>(r[i])] = n;
-        ++m.tail_draws[tails_in[tail_mask]];
-        ++m.prime_draws[static_cast<std::size_t>(primes)];
-        ++m.repeat_draws[static_cast<std::size_t>(repeats)];
-        ++m.run_draws[static_cast<std::size_t>(runs)];
-        const bool fast = now_bits.usable && mains > 0;
-        if (n == 1 || before.count == 0)
+        if (n == 1 || mains == 0)
             skew.add(0);
+        else if (now_bits.usable && before_bits.usable)
+            skew.add(fast_skew(r, mains, before_bits));
         else
-            skew.add(fast && before_bits.usable ? fast_skew(now, before_bits)
-                                                : skew_of(now, before));
-        spread.add(fast ? fast_spread(now, now_bits) : spread_of(now));
-        before = now;
+            skew.add(skew_of(main_numbers(ctx, r), main_numbers(ctx, history.record_at(n - 1))));
         before_bits = now_bits;
-        sums.add(sum);
+        before_mask = mask;
 
         for (int i = mains + 1; i <= mains + specials; ++i) {
             const std::int32_t x = r[i];
@@ -432,6 +487,13 @@ StatisticsArea compute_statistics_area(const CurrentType& type, const PartitionT
                 spec_kind(x, 1);
         }
     }
+    const auto keep = [&](const PerDraw& draws, std::vector<std::int32_t>& into) {
+        into.assign(draws.begin(), draws.begin() + mains + 1);
+    };
+    keep(tail_draws, m.tail_draws);
+    keep(prime_draws, m.prime_draws);
+    keep(repeat_draws, m.repeat_draws);
+    keep(run_draws, m.run_draws);
     for (int x = 1; x <= top; ++x)
         main_kind(x, counts[static_cast<std::size_t>(x)]);
     for (int x = 1; x <= spec_top; ++x)

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "engine/indicators/base_indicators.h"
 #include "engine/indicators/indicator_values.h"
 #include "engine/trends/statistics_area.h"
 #include "tests/engine/indicator_test_support.h"
@@ -274,6 +279,57 @@ TEST(StatisticsArea, SkewAndSpreadAreTheCatalogueValues) {
     EXPECT_EQ(a.main.spread_average.text, "平均散度值:" + decimal_text(spread, 100, 2));
     EXPECT_EQ(a.main.skew_max.text, "最大偏度值:" + std::to_string(skew_max));
     EXPECT_EQ(a.main.spread_min.text, "最小散度值:" + std::to_string(spread_min));
+}
+
+// The pass takes draws whose numbers rise within the area by bit counts and the rest one number
+// at a time; both must give what a literal count over the records gives.
+TEST(StatisticsArea, DistributionsAndExtremesAgreeWithALiteralCount) {
+    History h = testing_support::real_history();
+    for (int n = 3; n <= h.count(); n += 7)  // out of order
+        std::swap(h.record(n)[1], h.record(n)[4]);
+    for (int n = 5; n <= h.count(); n += 11)  // a repeated number
+        h.record(n)[3] = h.record(n)[2];
+    h.record(h.count() - 40)[5] = 0;  // damaged: outside the area
+    h.record(h.count() - 39)[2] = 99;
+    const Fixture f = home();
+    const IndicatorContext ctx(f.type, f.coldhot);
+    const int first = h.count() - 999;
+    const StatisticsArea a = f.run(h, StatisticsRange::recent(1000));
+    std::vector<std::int32_t> tails(6), primes(6), repeats(6), runs(6);
+    std::int64_t gap_sum = 0, gap_max = 0, gap_min = 999, skew = 0, spread = 0;
+    for (int n = first; n <= h.count(); ++n) {
+        const DrawRecord& r = h.record(n);
+        const DrawRecord& b = h.record(n - 1);
+        std::set<int> digits;
+        int p = 0, rep = 0, run = 0;
+        for (int i = 1; i <= 5; ++i) {
+            digits.insert(((r[i] % 10) + 10) % 10);
+            p += is_prime(r[i]);
+            rep += std::count(&b[1], &b[6], r[i]) > 0;
+            if (i < 5) {
+                const std::int64_t gap = std::abs(r[i] - r[i + 1]);
+                run += gap == 1;
+                gap_sum += gap;
+                gap_max = std::max(gap_max, gap);
+                gap_min = std::min(gap_min, gap);
+            }
+        }
+        ++tails[digits.size()];
+        ++primes[static_cast<std::size_t>(p)];
+        ++repeats[static_cast<std::size_t>(rep)];
+        ++runs[static_cast<std::size_t>(run)];
+        skew += skew_of(main_numbers(ctx, r), main_numbers(ctx, b));
+        spread += spread_of(main_numbers(ctx, r));
+    }
+    EXPECT_EQ(a.main.tail_draws, tails);
+    EXPECT_EQ(a.main.prime_draws, primes);
+    EXPECT_EQ(a.main.repeat_draws, repeats);
+    EXPECT_EQ(a.main.run_draws, runs);
+    EXPECT_EQ(a.main.gap_average.text, "间距平均值:" + decimal_text(gap_sum, 4000, 2));
+    EXPECT_EQ(a.main.gap_max.text, "最大间距:" + std::to_string(gap_max));
+    EXPECT_EQ(a.main.gap_min.text, "最小间距:" + std::to_string(gap_min));
+    EXPECT_EQ(a.main.skew_average.text, "平均偏度值:" + decimal_text(skew, 1000, 2));
+    EXPECT_EQ(a.main.spread_average.text, "平均散度值:" + decimal_text(spread, 1000, 2));
 }
 
 TEST(StatisticsArea, ColdHotLinesAtTheRangesEnd) {
