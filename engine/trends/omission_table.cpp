@@ -187,29 +187,42 @@ OmissionTable build_omission_table(const CurrentType& type, const DrawView& hist
     const int row_count = std::max(to - from + 1, 0);
     table.issues.reserve(static_cast<std::size_t>(row_count));
     table.texts.reserve(static_cast<std::size_t>(row_count));
-    table.cells.resize(static_cast<std::size_t>(row_count) * columns);
+    // Each row starts as the row before with every omission one more, then its hits are set;
+    // rows are appended whole, as sizing the table up front would write every cell twice.
+    table.cells.reserve(static_cast<std::size_t>(row_count) * columns);
+    std::vector<OmissionCell> row_cells(columns);  // omissions 0 before the first row
     table.footers.assign(columns, OmissionFooter{});
-    // The running omission after the previous row, 0 after a hit: a miss is always one more.
-    std::vector<std::int32_t> running(columns, 0);
     std::vector<ColumnSums> sums(columns);
-    std::vector<CellKind> marks(columns, CellKind::miss);
-    std::vector<int> hit_columns;
-    hit_columns.reserve(kDrawFields);
     std::array<char, kTextBuffer> buffer;
 
     for (int row = 0; row < row_count; ++row) {
+        for (OmissionCell& cell : row_cells)
+            cell = {CellKind::miss, cell.omission + 1};
         const DrawRecord& record = history.record_at(from + row);
         table.issues.push_back(record[0]);
         char* end = buffer.data();
+        // The first hit of a column in a row; from the second row on it ends the omission
+        // running so far.
         const auto mark = [&](int field, CellKind kind) {
             const std::int32_t n = record[static_cast<std::size_t>(field)];
             const std::int32_t shown = tail && n >= 0 ? n % 10 : n;
             end = put_number(end, shown, tail);
             if (shown < 0 || shown >= kNumberSlots) return;
             const int c = column_of[static_cast<std::size_t>(shown)];
-            if (c < 0 || marks[static_cast<std::size_t>(c)] != CellKind::miss) return;
-            marks[static_cast<std::size_t>(c)] = kind;
-            hit_columns.push_back(c);
+            if (c < 0) return;
+            OmissionCell& cell = row_cells[static_cast<std::size_t>(c)];
+            if (cell.kind != CellKind::miss) return;
+            const std::int32_t ended = cell.omission - 1;
+            cell = {kind, 0};
+            OmissionFooter& f = table.footers[static_cast<std::size_t>(c)];
+            ++f.count;
+            if (row == 0) return;
+            ColumnSums& s = sums[static_cast<std::size_t>(c)];
+            s.sum += ended;
+            f.max = s.completed ? std::max(f.max, ended) : ended;
+            f.min = s.completed ? std::min(f.min, ended) : ended;
+            f.last = ended;
+            s.completed = true;
         };
         if (show_main)
             for (int f = 1; f <= main_fields; ++f) {
@@ -226,37 +239,13 @@ OmissionTable build_omission_table(const CurrentType& type, const DrawView& hist
                 *end++ = both ? ',' : ' ';
             }
         table.texts.emplace_back(buffer.data(), end);
-
-        // A hit from the second row on ends the omission running so far (0 after a hit).
-        for (const int c : hit_columns) {
-            OmissionFooter& f = table.footers[static_cast<std::size_t>(c)];
-            ++f.count;
-            if (row == 0) continue;
-            ColumnSums& s = sums[static_cast<std::size_t>(c)];
-            const std::int32_t ended = running[static_cast<std::size_t>(c)];
-            s.sum += ended;
-            f.max = s.completed ? std::max(f.max, ended) : ended;
-            f.min = s.completed ? std::min(f.min, ended) : ended;
-            f.last = ended;
-            s.completed = true;
-        }
-        OmissionCell* cells = table.cells.data() + static_cast<std::size_t>(row) * columns;
-        for (std::size_t c = 0; c < columns; ++c) {
-            const CellKind kind = marks[c];
-            const std::int32_t next = kind == CellKind::miss ? running[c] + 1 : 0;
-            running[c] = next;
-            cells[c].kind = kind;
-            cells[c].omission = next;
-        }
-        for (const int c : hit_columns)
-            marks[static_cast<std::size_t>(c)] = CellKind::miss;
-        hit_columns.clear();
+        table.cells.insert(table.cells.end(), row_cells.begin(), row_cells.end());
     }
 
     for (std::size_t c = 0; c < columns; ++c) {
         OmissionFooter& f = table.footers[c];
         if (sums[c].completed) f.average = rounded_average(sums[c].sum, f.count);
-        f.current = running[c];
+        f.current = row_cells[c].omission;
     }
     return table;
 }
