@@ -37,5 +37,20 @@ void BM_StatisticsAll(benchmark::State& state) {
 }
 BENCHMARK(BM_StatisticsAll);
 
+// The part of a recount that does not grow with the range: texts, orders, omissions, cold/hot.
+void BM_StatisticsLastDraw(benchmark::State& state) {
+    const DrawView history = bench::real_history_view();
+    const CurrentType type = home_game_type();
+    PartitionTables partitions;
+    partitions.build(type.cur_zh_to);
+    const ColdHotSettings coldhot;
+    for (auto _ : state) {
+        StatisticsArea a =
+            compute_statistics_area(type, partitions, coldhot, history, StatisticsRange::recent(1));
+        benchmark::DoNotOptimize(a);
+    }
+}
+BENCHMARK(BM_StatisticsLastDraw);
+
 }  // namespace
 }  // namespace duzuvad
