@@ -19,19 +19,8 @@ void classify(const DrawView& history, int from, int to, int first, int width, i
             std::int32_t x = history.record_at(n)[i];
             if (x >= 1 && x <= top) ++seen[static_cast<std::size_t>(x)];
         }
-    for (int x = 1; x <= top; ++x) {
-        switch (heat_of(seen[static_cast<std::size_t>(x)], coldcs, hotcs)) {
-            case Heat::cold:
-                cold.push_back(x);
-                break;
-            case Heat::warm:
-                warm.push_back(x);
-                break;
-            case Heat::hot:
-                hot.push_back(x);
-                break;
-        }
-    }
+    for (int x = 1; x <= top; ++x)
+        add_by_heat(heat_of(seen[static_cast<std::size_t>(x)], coldcs, hotcs), x, cold, warm, hot);
 }
 
 // The first draw of a window of qs draws ending at last (none when qs is not positive).

@@ -33,6 +33,12 @@ inline Heat heat_of(int occurrences, int coldcs, int hotcs) {
     return Heat::warm;
 }
 
+// Appends x to the list of its heat.
+inline void add_by_heat(Heat heat, int x, std::vector<int>& cold, std::vector<int>& warm,
+                        std::vector<int>& hot) {
+    (heat == Heat::cold ? cold : heat == Heat::hot ? hot : warm).push_back(x);
+}
+
 // Classifies every number over the window that ends at the draw with this issue (qs draws in
 // all, fewer at the start of the history). When no draw has the issue the window ends at the
 // view's current draw, where the shared cursor would have stayed. Returns whether the issue was

@@ -175,19 +175,8 @@ void lists_of(const Heat* heats, int top, std::vector<int>& cold, std::vector<in
     cold.clear();
     warm.clear();
     hot.clear();
-    for (int x = 1; x <= top; ++x) {
-        switch (heats[x - 1]) {
-            case Heat::cold:
-                cold.push_back(x);
-                break;
-            case Heat::warm:
-                warm.push_back(x);
-                break;
-            case Heat::hot:
-                hot.push_back(x);
-                break;
-        }
-    }
+    for (int x = 1; x <= top; ++x)
+        add_by_heat(heats[x - 1], x, cold, warm, hot);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "engine/trends/data_tables.h"
+#include "gui/widgets/paint_style.h"
 
 namespace duzuvad::gui {
 
@@ -50,16 +51,7 @@ QVariant DrawTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant DrawTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= headings_.size()) return {};
-    switch (role) {
-        case Qt::DisplayRole:
-            return headings_[section];
-        case Qt::BackgroundRole:
-            return QColor(255, 203, 179);
-        case Qt::ForegroundRole:
-            return QColor(Qt::black);
-        default:
-            return {};
-    }
+    return grid_heading_data(headings_[section], role);
 }
 
 }  // namespace duzuvad::gui

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "gui/widgets/paint_style.h"
+
 namespace duzuvad::gui {
 
 void DataTableModel::set_table(DataTable table) {
@@ -38,16 +40,8 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant DataTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    switch (role) {
-        case Qt::DisplayRole:
-            return QString::fromStdString(table_.headings[static_cast<std::size_t>(section)]);
-        case Qt::BackgroundRole:
-            return QColor(255, 203, 179);
-        case Qt::ForegroundRole:
-            return QColor(Qt::black);
-        default:
-            return {};
-    }
+    return grid_heading_data(
+        QString::fromStdString(table_.headings[static_cast<std::size_t>(section)]), role);
 }
 
 }  // namespace duzuvad::gui

@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include "gui/widgets/paint_style.h"
+
 namespace duzuvad::gui {
 namespace {
 
-const QColor kHeader(255, 203, 179);
 const QColor kStatisticOdd(176, 240, 182);
 const QColor kStatisticEven(236, 176, 240);
 const QColor kFirstPart(255, 219, 247);
@@ -153,19 +154,10 @@ QVariant OmissionTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant OmissionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
-    switch (role) {
-        case Qt::DisplayRole: {
-            if (section == 0) return QStringLiteral("期号");
-            const int number = number_of(section);
-            return number < 0 ? QString() : number_text(number);
-        }
-        case Qt::BackgroundRole:
-            return kHeader;
-        case Qt::ForegroundRole:
-            return QColor(Qt::black);
-        default:
-            return {};
-    }
+    if (role != Qt::DisplayRole) return grid_heading_data({}, role);
+    if (section == 0) return QStringLiteral("期号");
+    const int number = number_of(section);
+    return number < 0 ? QString() : number_text(number);
 }
 
 }  // namespace duzuvad::gui

@@ -55,4 +55,17 @@ int trunc_px(double v) {
     return static_cast<int>(std::trunc(clamp_coordinate(v)));
 }
 
+QVariant grid_heading_data(const QString& text, int role) {
+    switch (role) {
+        case Qt::DisplayRole:
+            return text;
+        case Qt::BackgroundRole:
+            return QColor(255, 203, 179);
+        case Qt::ForegroundRole:
+            return QColor(Qt::black);
+        default:
+            return {};
+    }
+}
+
 }  // namespace duzuvad::gui

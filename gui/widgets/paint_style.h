@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -19,6 +20,9 @@ inline constexpr Colour rgb(int r, int g, int b) {
 inline QColor to_qcolor(Colour c) {
     return QColor(QRgb(c | 0xff000000u));
 }
+
+// The heading row of the program's tables: its text on the heading colour, in black.
+QVariant grid_heading_data(const QString& text, int role);
 
 // Pen styles as the program stores them (8 bits).
 enum PenStyle : std::uint8_t {
