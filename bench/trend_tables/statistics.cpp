@@ -23,32 +23,26 @@ void BM_StatisticsBaselineCountMainNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_StatisticsBaselineCountMainNumbers);
 
-void BM_StatisticsAll(benchmark::State& state) {
+void run_statistics(benchmark::State& state, const StatisticsRange& range) {
     const DrawView history = bench::real_history_view();
     const CurrentType type = home_game_type();
     PartitionTables partitions;
     partitions.build(type.cur_zh_to);
     const ColdHotSettings coldhot;
     for (auto _ : state) {
-        StatisticsArea a = compute_statistics_area(type, partitions, coldhot, history,
-                                                   StatisticsRange::recent_all());
+        StatisticsArea a = compute_statistics_area(type, partitions, coldhot, history, range);
         benchmark::DoNotOptimize(a);
     }
+}
+
+void BM_StatisticsAll(benchmark::State& state) {
+    run_statistics(state, StatisticsRange::recent_all());
 }
 BENCHMARK(BM_StatisticsAll);
 
 // The part of a recount that does not grow with the range: texts, orders, omissions, cold/hot.
 void BM_StatisticsLastDraw(benchmark::State& state) {
-    const DrawView history = bench::real_history_view();
-    const CurrentType type = home_game_type();
-    PartitionTables partitions;
-    partitions.build(type.cur_zh_to);
-    const ColdHotSettings coldhot;
-    for (auto _ : state) {
-        StatisticsArea a =
-            compute_statistics_area(type, partitions, coldhot, history, StatisticsRange::recent(1));
-        benchmark::DoNotOptimize(a);
-    }
+    run_statistics(state, StatisticsRange::recent(1));
 }
 BENCHMARK(BM_StatisticsLastDraw);
 
