@@ -1,7 +1,5 @@
 #include "engine/data/lottery_type.h"
 
-#include <cstdio>
-
 #include "engine/data/file_io.h"
 #include "engine/data/gbk.h"
 
@@ -125,9 +123,8 @@ std::string save_type_table(const std::filesystem::path& path, const TypeTable& 
 }
 
 std::string two_digit(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
+    if (n >= 0 && n < 10) return {'0', static_cast<char>('0' + n)};
+    return std::to_string(n);
 }
 
 std::string number_mask(int count) {

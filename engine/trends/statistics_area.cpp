@@ -101,11 +101,14 @@ std::string shortest(std::int64_t scaled, int decimals) {
     if (static_cast<int>(digits.size()) <= decimals)
         digits.insert(0, static_cast<std::size_t>(decimals + 1 - static_cast<int>(digits.size())),
                       '0');
-    std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
-    std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    return fraction.empty() ? whole : whole + "." + fraction;
+    // Drop the fraction's trailing zeros, then its point when nothing is left of it.
+    const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
+    std::size_t end = digits.size();
+    while (end > point && digits[end - 1] == '0')
+        --end;
+    digits.resize(end);
+    if (end > point) digits.insert(point, 1, '.');
+    return digits;
 }
 
 int remainder_of(std::int64_t x, int d) {
