@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "engine/analysis/indicator_analysis.h"
 #include "engine/data/type_editing.h"
 #include "engine/filter/filter_conditions.h"
 #include "engine/filter/filter_run.h"
@@ -55,6 +56,10 @@ public:
     // takes its values from from..to.
     bool addforselfcond();
     bool addforselfzb(const QString& formula, int from, int to);
+    // A custom indicator exported by the indicator analysis, values chosen there: added to the
+    // main, blue or special list, which is then enabled, and confirmed; the list's refusal
+    // otherwise.
+    bool add_exported_custom(ExportList list, const CustomEntry& entry);
 
     const FilterConditions& conditions() const { return conditions_; }
     const ResultStore& results() const { return store_; }

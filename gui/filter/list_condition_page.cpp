@@ -187,6 +187,18 @@ void ListConditionPage::show_entries() {
     if (row >= 0 && row < list->count()) list->setCurrentRow(row);
 }
 
+EditOutcome ListConditionPage::add_entry(const CustomEntry& entry) {
+    const EditOutcome r = custom_->add(entry.formula, entry.values, entry.tolerant);
+    if (r.done) {
+        e_formula->clear();
+        e_values->clear();
+        work_values_.clear();
+        cb_rc->setChecked(false);
+    }
+    show_entries();
+    return r;
+}
+
 void ListConditionPage::add() {
     if (kind_ == Kind::custom) {
         // A formula that cannot be evaluated would end the custom checks of every combination.

@@ -32,6 +32,9 @@ public:
     }
     // Writes the model's entries and group box into the controls.
     void show_entries();
+    // A custom entry handed over by another window, added as it is, the formula and value edits
+    // and the tolerance box cleared; the list's refusal otherwise.
+    EditOutcome add_entry(const CustomEntry& entry);
 
     QCheckBox* group;
     QListWidget* list;

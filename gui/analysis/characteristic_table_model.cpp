@@ -1,0 +1,154 @@
+#include "gui/analysis/characteristic_table_model.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "engine/data/draw_record.h"
+
+namespace duzuvad::gui {
+namespace {
+
+const QColor kNameRow(255, 169, 128);
+const QColor kHeaderRow(255, 203, 179);
+const QColor kIssueText(Qt::blue);
+const QColor kValueText(223, 95, 245);
+const QColor kComponentColours[] = {QColor(231, 239, 255), QColor(255, 219, 247)};
+const QColor kBallText(252, 254, 216);
+constexpr int kBallColours = 9;
+
+}  // namespace
+
+void CharacteristicTableModel::set_table(CharacteristicTable table) {
+    beginResetModel();
+    table_ = std::move(table);
+    columns_ = 2;
+    for (const AnalysisComponent& c : table_.components.rows)
+        columns_ = std::max(columns_, 1 + c.first_column + c.classes);
+    endResetModel();
+}
+
+int CharacteristicTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(table_.rows.size()) + kHeaderRows + 1;
+}
+
+int CharacteristicTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns_;
+}
+
+int CharacteristicTableModel::component_of(int column) const {
+    const auto& rows = table_.components.rows;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int first = rows[k].first_column + 1;
+        if (column >= first && column < first + rows[k].classes) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+bool CharacteristicTableModel::toggle_flag(int column) {
+    if (column < 2 || column >= kMaxFlags || component_of(column) < 0) return false;
+    const auto c = static_cast<std::size_t>(column);
+    flags_[c] = !flags_[c];
+    const int row = selection_row();
+    Q_EMIT dataChanged(index(row, column), index(row, column));
+    return true;
+}
+
+void CharacteristicTableModel::clear_flags() {
+    std::fill(flags_.begin(), flags_.end(), false);
+    const int row = selection_row();
+    Q_EMIT dataChanged(index(row, 0), index(row, columns_ - 1));
+}
+
+bool CharacteristicTableModel::flagged(int column) const {
+    return column >= 0 && column < kMaxFlags && flags_[static_cast<std::size_t>(column)];
+}
+
+OmissionTableModel::Look CharacteristicTableModel::look(int row, int column) const {
+    OmissionTableModel::Look out;
+    out.text_colour = Qt::black;
+    const int k = component_of(column);
+    const AnalysisComponent* component =
+        k < 0 ? nullptr : &table_.components.rows[static_cast<std::size_t>(k)];
+    const int category = component ? column - component->first_column - 1 : -1;
+    auto header = [&] {
+        const auto& names = table_.headers[static_cast<std::size_t>(k)];
+        return category < static_cast<int>(names.size())
+                   ? QString::fromStdString(names[static_cast<std::size_t>(category)])
+                   : QString();
+    };
+    if (row == 0) {
+        out.background = kNameRow;
+        if (column == 0) out.text = QStringLiteral("期号");
+        if (column == 1) out.text = QStringLiteral("指标值");
+        if (component) out.text = QString::fromStdString(component->name);
+        return out;
+    }
+    if (row == 1) {
+        out.background = kHeaderRow;
+        if (component) out.text = header();
+        return out;
+    }
+    out.background = component ? kComponentColours[k % 2] : QColor(Qt::white);
+    if (row == selection_row()) {
+        if (column == 0) out.text = QStringLiteral("选号区");
+        if (!component) return out;
+        out.text = header();
+        if (flagged(column)) {
+            out.ball = k % kBallColours;
+            out.text_colour = kBallText;
+        }
+        return out;
+    }
+    const CharacteristicRow& r = table_.rows[static_cast<std::size_t>(row - kHeaderRows)];
+    if (column == 0) {
+        out.text = r.issue == kPredictIssue ? QStringLiteral("预测区") : QString::number(r.issue);
+        out.text_colour = kIssueText;
+    } else if (column == 1) {
+        out.text = QString::number(r.value);
+        out.text_colour = kValueText;
+    } else if (component && static_cast<std::size_t>(k) < r.categories.size() &&
+               r.categories[static_cast<std::size_t>(k)] == category) {
+        out.text = header();
+        out.ball = k % kBallColours;
+        out.text_colour = kBallText;
+    }
+    return out;
+}
+
+QVariant CharacteristicTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const OmissionTableModel::Look l = look(index.row(), index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+            return l.text;
+        case Qt::BackgroundRole:
+            return l.background;
+        case Qt::ForegroundRole:
+            return l.text_colour;
+        default:
+            return {};
+    }
+}
+
+CharacteristicDelegate::CharacteristicDelegate(const BallStrips& balls, const DisplayMode& mode,
+                                               QObject* parent)
+    : QStyledItemDelegate(parent), balls_(balls), mode_(mode) {}
+
+void CharacteristicDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    const auto* model = qobject_cast<const CharacteristicTableModel*>(index.model());
+    if (!model || option.rect.isEmpty()) return;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QImage cell(option.rect.size() * ratio, QImage::Format_RGB32);
+    cell.setDevicePixelRatio(ratio);
+    {
+        QPainter p(&cell);
+        p.setFont(option.font);
+        paint_omission_cell(p, QRect(QPoint(0, 0), option.rect.size()),
+                            model->look(index.row(), index.column()), mode_, balls_);
+    }
+    painter->drawImage(option.rect.topLeft(), cell);
+}
+
+}  // namespace duzuvad::gui
