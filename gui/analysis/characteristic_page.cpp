@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -41,17 +42,29 @@ CharacteristicPage::CharacteristicPage(Tf_zbpxz& window) : w_(window) {
     b_txd_fqfw = new QPushButton(QStringLiteral("分区及范围"));
 
     model_ = new CharacteristicTableModel(this);
+    sg_txd_head = new QTableView;
     sg_txd = new QTableView;
     sg_txd->setObjectName(QStringLiteral("sg_txd"));
-    sg_txd->setModel(model_);
-    sg_txd->setItemDelegate(new CharacteristicDelegate(w_.balls(), mode_, this));
-    sg_txd->horizontalHeader()->hide();
-    sg_txd->verticalHeader()->hide();
-    sg_txd->verticalHeader()->setDefaultSectionSize(kDefaultCellWidth);
-    sg_txd->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_txd->setSelectionMode(QAbstractItemView::NoSelection);
+    for (QTableView* view : {sg_txd_head, sg_txd}) {
+        view->setModel(model_);
+        view->setItemDelegate(new CharacteristicDelegate(w_.balls(), mode_, this));
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setDefaultSectionSize(kDefaultCellWidth);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionMode(QAbstractItemView::NoSelection);
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setFrameShape(QFrame::NoFrame);
+    }
     sg_txd->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    sg_txd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sg_txd_head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sg_txd_head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sg_txd_head->setFixedHeight(CharacteristicTableModel::kHeaderRows * kDefaultCellWidth);
+    connect(sg_txd->horizontalScrollBar(), &QScrollBar::valueChanged,
+            sg_txd_head->horizontalScrollBar(), &QScrollBar::setValue);
     sg_txd->viewport()->installEventFilter(this);
+    sg_txd_head->viewport()->installEventFilter(this);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(new QLabel(QStringLiteral("从")));
@@ -66,7 +79,15 @@ CharacteristicPage::CharacteristicPage(Tf_zbpxz& window) : w_(window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(controls);
-    layout->addWidget(sg_txd, 1);
+    auto* grids = new QVBoxLayout;
+    grids->setSpacing(0);
+    // The heading keeps the width of the draws' viewport, so both scroll to the same columns.
+    auto* head_row = new QHBoxLayout;
+    head_row->addWidget(sg_txd_head, 1);
+    head_row->addSpacing(sg_txd->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    grids->addLayout(head_row);
+    grids->addWidget(sg_txd, 1);
+    layout->addLayout(grids, 1);
     build_menu();
 
     auto rebuild_unless_quiet = [this] {
@@ -161,6 +182,7 @@ void CharacteristicPage::scroll_step(bool down) {
 void CharacteristicPage::set_display_mode(DisplayMode mode) {
     mode_ = mode;
     n_display_modes[static_cast<std::size_t>(mode)]->setChecked(true);
+    sg_txd_head->viewport()->update();
     sg_txd->viewport()->update();
 }
 
@@ -189,12 +211,17 @@ void CharacteristicPage::page_shown(bool fresh) {
 
 void CharacteristicPage::apply_widths() {
     const int width = cb_txd_cell_width->currentText().toInt();
-    sg_txd->horizontalHeader()->setDefaultSectionSize(width);
-    sg_txd->setColumnWidth(0, kIssueWidth);
-    sg_txd->setColumnWidth(1, kValueWidth);
-    sg_txd->clearSpans();
-    for (const AnalysisComponent& c : model_->table().components.rows)
-        if (c.classes > 1) sg_txd->setSpan(0, c.first_column + 1, 1, c.classes);
+    for (QTableView* view : {sg_txd_head, sg_txd}) {
+        view->horizontalHeader()->setDefaultSectionSize(width);
+        view->setColumnWidth(0, kIssueWidth);
+        view->setColumnWidth(1, kValueWidth);
+        view->clearSpans();
+        for (const AnalysisComponent& c : model_->table().components.rows)
+            if (c.classes > 1) view->setSpan(0, c.first_column + 1, 1, c.classes);
+    }
+    for (int row = 0; row < CharacteristicTableModel::kHeaderRows; ++row)
+        sg_txd->setRowHidden(row, true);
+    sg_txd_head->horizontalScrollBar()->setValue(sg_txd->horizontalScrollBar()->value());
 }
 
 void CharacteristicPage::rebuild() {
@@ -223,9 +250,10 @@ void CharacteristicPage::b_txd_fqfwClick() {
 }
 
 bool CharacteristicPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sg_txd->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const bool head = watched == sg_txd_head->viewport();
+    if ((head || watched == sg_txd->viewport()) && event->type() == QEvent::MouseButtonPress) {
         const auto* e = static_cast<QMouseEvent*>(event);
-        const QModelIndex at = sg_txd->indexAt(e->position().toPoint());
+        const QModelIndex at = (head ? sg_txd_head : sg_txd)->indexAt(e->position().toPoint());
         if (at.isValid() && at.row() == model_->selection_row() && at.column() >= 2) {
             if (e->button() == Qt::LeftButton) model_->toggle_flag(at.column());
             if (e->button() == Qt::RightButton) model_->clear_flags();

@@ -42,6 +42,8 @@ public:
     QPushButton* b_txd_zj;       // "组件设置"
     QPushButton* b_txd_fqfw;     // "分区及范围"
     QTableView* sg_txd;
+    // The two heading rows, kept in view above the draws.
+    QTableView* sg_txd_head;
     // The pop-up menu.
     QMenu* pm_txd;
     std::array<QAction*, 4> n_display_modes{};  // "球+数字", "球", "方块+数字", "方块"

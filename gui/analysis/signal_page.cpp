@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/data/draw_record.h"
 #include "engine/data/number_text.h"
@@ -88,12 +89,14 @@ void paint_signal_chart(ChartAxesView& view, const DerivedSeries& derived,
     // A flat range has no scale; the chart then spans one unit.
     const std::int64_t high = std::max<std::int64_t>(derived.chart_high, low + 1);
     const std::int64_t span = high - low;
-    const auto step = static_cast<std::int32_t>((span + 9) / 10);
+    // Nine steps cover the range and a tenth keeps the top values' labels clear of the title.
+    const auto step = static_cast<std::int32_t>((span + 8) / 9);
+    const std::int64_t top = std::min<std::int64_t>(low + 10 * std::int64_t{step}, INT32_MAX);
 
     tcoordinate& a = view.axes();
     a = tcoordinate{};
     const QFontMetrics fm(ui_font());
-    a.y_label_width = fm.horizontalAdvance(QString::number(high));
+    a.y_label_width = fm.horizontalAdvance(QString::number(top));
     a.origin_x = a.y_label_width + 15;
     a.origin_y = size.height() - 30;
     a.x_length = static_cast<float>(std::max(size.width() - a.origin_x - 40, 10));
@@ -101,7 +104,7 @@ void paint_signal_chart(ChartAxesView& view, const DerivedSeries& derived,
     a.x_min = 0;
     a.x_max = SignalPage::kChartDraws + 1;
     a.y_min = static_cast<std::int32_t>(low);
-    a.y_max = static_cast<std::int32_t>(std::min<std::int64_t>(high, INT32_MAX));
+    a.y_max = static_cast<std::int32_t>(top);
     a.x_minor_step = 1;
     a.x_label_step = 5;
     a.y_minor_step = a.y_label_step = step;
@@ -112,7 +115,7 @@ void paint_signal_chart(ChartAxesView& view, const DerivedSeries& derived,
         a.x_label(k) = QString::number(issues[static_cast<std::size_t>(first + 5 * k - 1)]);
     a.x_label_count = static_cast<std::uint16_t>(x_labels);
     int y_labels = 0;
-    for (int k = 1; k <= 10 && std::int64_t{k} * step <= span; ++k, ++y_labels)
+    for (int k = 1; k <= 10 && low + std::int64_t{k} * step <= top; ++k, ++y_labels)
         a.y_label(k) = QString::number(low + std::int64_t{k} * step);
     a.y_label_count = static_cast<std::uint16_t>(y_labels);
     a.x_label_width = fm.horizontalAdvance(QStringLiteral("2008001"));
