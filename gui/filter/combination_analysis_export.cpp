@@ -13,7 +13,7 @@ namespace duzuvad::gui {
 bool Tf_zh::add_exported_custom(ExportList list, const CustomEntry& entry) {
     // A longer list would be cut short by the condition model and lose values silently.
     if (entry.values.size() > static_cast<std::size_t>(kMaxValues)) {
-        ctx_.prompter.message(QStringLiteral("取值个数不能超过%1个，未导出").arg(kMaxValues));
+        ctx_.prompter.message(QStringLiteral("符合条件的取值多于%1个，未导出").arg(kMaxValues));
         return false;
     }
     ListConditionPage* page = list == ExportList::main   ? page_selfzb

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "engine/data/number_text.h"
+#include "engine/filter/condition_slots.h"
 #include "gui/analysis/characteristic_page.h"
 #include "gui/analysis/characteristic_table_model.h"
 #include "gui/analysis/components_dialog.h"
@@ -126,6 +127,11 @@ private Q_SLOTS:
     void exportEndsInTheChosenList();
     void exportRefusals_data();
     void exportRefusals();
+    void listRefusalShowsNoSuccess_data();
+    void listRefusalShowsNoSuccess();
+    void combinationWindowRefusesMoreValuesThanItKeeps();
+    void blueListTakesTheExport();
+    void yLimitReplacesTheTop();
     void exportWithoutExpressionOrWindow();
     void specialButtonFollowsTheSpecialCount();
     void characteristicTableCells();
@@ -355,6 +361,10 @@ void IndicatorAnalysisWindowTest::exportRefusals_data() {
     row("empty bound", "", "5", false, QStringLiteral("取值范围不能为空"));
     row("not a number", "1", "5a", false, QString::fromStdString(not_a_number_message("5a")));
     row("nothing kept", "2", "2", true, QStringLiteral("没有符合条件的取值，未导出"));
+    row("nothing kept at the 32-bit end", "2147483646", "2147483646", true,
+        QStringLiteral("没有符合条件的取值，未导出"));
+    row("more values than a list holds", "-1000", "2000", false,
+        QStringLiteral("符合条件的取值多于2001个，未导出"));
 }
 
 void IndicatorAnalysisWindowTest::exportRefusals() {
@@ -383,6 +393,99 @@ void IndicatorAnalysisWindowTest::exportRefusals() {
     QCOMPARE(f.prompter.messages(), QStringList{message});
     QCOMPARE(zh.conditions().custom.size(), 0);
     QVERIFY(!zh.page_selfzb->group->isChecked());
+}
+
+void IndicatorAnalysisWindowTest::listRefusalShowsNoSuccess_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("full list") << true;
+    QTest::newRow("long formula") << false;
+}
+
+void IndicatorAnalysisWindowTest::listRefusalShowsNoSuccess() {
+    QFETCH(bool, full);
+    AppFixture f;
+    six_draws(f);
+    Tf_zh zh(f.ctx);
+    Tf_zbpxz w(f.ctx);
+    w.export_to_filter = [&zh](ExportList list, const CustomEntry& entry) {
+        return zh.add_exported_custom(list, entry);
+    };
+    std::string expression = "z_num1";
+    if (full) {
+        for (int i = 0; i < kMaxCustomEntries; ++i)
+            QVERIFY(zh.page_selfzb->add_entry(CustomEntry{"z_hz", {1}, false, {}}).done);
+    } else {
+        // A sound formula the condition file cannot hold.
+        while (expression.size() <= 200)
+            expression += "+z_num1";
+    }
+    const int before = zh.conditions().custom.size();
+    w.show_series(series_of({1, 3, 7, 1, 10, 6}, 1, 10, expression));
+    show(w);
+    answer<Tf_filter_zbpxz>([](Tf_filter_zbpxz& d) {
+        d.b_zhexport->click();
+        QVERIFY(d.isVisible());
+    });
+    w.signal_page->b_ftc_filter->click();
+    QCOMPARE(f.prompter.messages(),
+             QStringList{QString::fromUtf8(full ? custom_capacity_hint().c_str()
+                                                : kFormulaTooLongMessage)});
+    QCOMPARE(zh.conditions().custom.size(), before);
+    QVERIFY(!zh.conditions().custom_enabled);
+}
+
+void IndicatorAnalysisWindowTest::combinationWindowRefusesMoreValuesThanItKeeps() {
+    AppFixture f;
+    six_draws(f);
+    Tf_zh zh(f.ctx);
+    CustomEntry entry{"z_num1", {}, false, {}};
+    for (int v = 0; v <= kMaxValues; ++v)
+        entry.values.push_back(v);
+    QVERIFY(!zh.add_exported_custom(ExportList::main, entry));
+    QCOMPARE(f.prompter.messages(),
+             QStringList{QStringLiteral("符合条件的取值多于2001个，未导出")});
+    QCOMPARE(zh.conditions().custom.size(), 0);
+}
+
+void IndicatorAnalysisWindowTest::blueListTakesTheExport() {
+    AppFixture f;
+    six_draws(f);
+    Tf_zh zh(f.ctx);
+    ListConditionPage* blue = zh.special_area->blue_panel->page_selfzb;
+    blue->e_formula->setText(QStringLiteral("f_num1"));
+    QVERIFY(zh.add_exported_custom(ExportList::blue, CustomEntry{"f_num1%3", {0, 2}, false, {}}));
+    QCOMPARE(zh.special_area->blue_conditions().custom.size(), 1);
+    QVERIFY(zh.special_area->blue_conditions().custom_enabled);
+    QCOMPARE(blue->list->item(0)->text(), QStringLiteral("f_num1%3  取值: 0  2  "));
+    QVERIFY(blue->e_formula->text().isEmpty());
+    QCOMPARE(f.prompter.messages(),
+             QStringList{QString::fromStdString(export_confirmation(ExportList::blue, "主号"))});
+    QCOMPARE(zh.conditions().custom.size(), 0);
+}
+
+void IndicatorAnalysisWindowTest::yLimitReplacesTheTop() {
+    AppFixture f;
+    six_draws(f);
+    Tf_zbpxz w(f.ctx);
+    w.show_series(series_of({1, 3, 7, 1, 10, 6}, 2, 30));
+    show(w);
+    SignalPage& page = *w.signal_page;
+    QCOMPARE(page.derived().chart_high, 30);
+    page.cb_ftc_ymaxz->setCurrentText(QStringLiteral("20"));
+    page.cb_ftc_ymaxz->lineEdit()->editingFinished();
+    page.cb_ftc_ymax->click();
+    QCOMPARE(page.derived().chart_high, 20);
+    page.cb_ftc_ymaxz->setCurrentText(QStringLiteral("x"));
+    page.cb_ftc_ymaxz->lineEdit()->editingFinished();
+    QCOMPARE(f.prompter.messages(), QStringList{QString::fromStdString(not_a_number_message("x"))});
+    QCOMPARE(page.cb_ftc_ymaxz->currentText(), QStringLiteral("20"));
+    QCOMPARE(page.derived().chart_high, 20);
+    // Unticked, the range is the data's again.
+    page.cb_ftc_ymax->click();
+    QCOMPARE(w.series().low, 1);
+    QCOMPARE(w.series().high, 10);
+    QCOMPARE(page.derived().chart_low, 1);
+    QCOMPARE(page.derived().chart_high, 10);
 }
 
 void IndicatorAnalysisWindowTest::exportWithoutExpressionOrWindow() {
