@@ -147,8 +147,15 @@ void IndicatorAnalysisWindowTest::fifteenPagesAndTheirStatusTexts() {
     six_draws(f);
     Tf_zbpxz w(f.ctx);
     QSignalSpy status(&w, &Tf_zbpxz::status_changed);
-    w.show_series(first_numbers());
+    // Shown before any series: empty pages, nothing to fail on.
     show(w);
+    w.pc_zbpxz->setCurrentIndex(1);
+    QCOMPARE(w.characteristic_page->model()->rowCount(), 3);
+    w.pc_zbpxz->setCurrentIndex(0);
+    QCOMPARE(w.signal_page->sg_ftc_signal->model()->rowCount(), 6);
+    w.signal_page->b_ftc_filter->click();
+    QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("该指标不能转至过滤")});
+    w.show_series(first_numbers());
     QCOMPARE(w.windowTitle(), QStringLiteral("红号一"));
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("红号一的信号图"));
     QCOMPARE(w.pc_zbpxz->count(), 15);
