@@ -182,6 +182,17 @@ int component_category(const AnalysisComponent& component, std::int32_t v, std::
     return -1;
 }
 
+int index_of_issue(const AnalysisSeries& series, std::int32_t issue) {
+    const auto it = std::find(series.issues.begin(), series.issues.end(), issue);
+    return it == series.issues.end() ? -1 : static_cast<int>(it - series.issues.begin());
+}
+
+std::pair<int, int> default_table_range(const AnalysisSeries& series) {
+    constexpr int kShown = 100;
+    const int last = series.count() - 1;
+    return {std::max(0, last - (kShown - 1)), last};
+}
+
 CharacteristicTable characteristic_table(const AnalysisSeries& series, const tzbpxz_zj1& components,
                                          int from, int to) {
     CharacteristicTable table;

@@ -457,6 +457,16 @@ TEST(CharacteristicTable, ReversedAndOutOfRangeIndices) {
     EXPECT_TRUE(characteristic_table(series_of({}, 1, 35), components, 0, 5).rows.empty());
 }
 
+TEST(CharacteristicTable, DefaultRangeAndIssues) {
+    std::vector<std::int32_t> values(150, 1);
+    const AnalysisSeries long_series = series_of(values, 1, 35);
+    EXPECT_EQ(default_table_range(long_series), (std::pair<int, int>{50, 149}));
+    EXPECT_EQ(default_table_range(series_of({1, 2, 3}, 1, 35)), (std::pair<int, int>{0, 2}));
+    EXPECT_EQ(default_table_range(series_of({}, 1, 35)), (std::pair<int, int>{0, -1}));
+    EXPECT_EQ(index_of_issue(long_series, 2020003), 2);
+    EXPECT_EQ(index_of_issue(long_series, 2019001), -1);
+}
+
 // The export wraps the expression in getzf, getylz and getylzzf and relies on them reading the
 // same series the signal page shows.
 TEST(DeriveSeries, MatchesTheFormulaFunctionsOnRealHistory) {
