@@ -137,6 +137,7 @@ private Q_SLOTS:
     void characteristicTableCells();
     void issueRangeStartsAtTheLastHundred();
     void selectionRowFlags();
+    void tableScrollsWhileItsPageIsActive();
     void componentsDialogMovesComponents();
     void zonesDialogListsAndAppliesTheRange();
     void screenshots();
@@ -649,6 +650,28 @@ void IndicatorAnalysisWindowTest::selectionRowFlags() {
     click(Qt::LeftButton, row, 3);
     w.show_series(first_numbers());
     QVERIFY(!m->flagged(3));
+}
+
+void IndicatorAnalysisWindowTest::tableScrollsWhileItsPageIsActive() {
+    AppFixture f;
+    six_draws(f);
+    Tf_zbpxz w(f.ctx);
+    w.show_series(series_of(std::vector<std::int32_t>(100, 4), 1, 10));
+    show(w);
+    CharacteristicPage& page = characteristic(w);
+    QScrollBar* bar = page.sg_txd->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    page.n_speeds[3]->trigger();
+    QCOMPARE(page.timer->interval(), 200);
+    QVERIFY(page.n_speeds[3]->isChecked());
+    page.n_startscroll->trigger();
+    QTRY_VERIFY(bar->value() >= 2);
+    page.n_scrollup->trigger();
+    const int down_to = bar->value();
+    QTRY_VERIFY(bar->value() < down_to);
+    w.pc_zbpxz->setCurrentIndex(0);
+    QTRY_VERIFY(!page.scrolling());
+    QVERIFY(page.n_stopscroll->isChecked());
 }
 
 void IndicatorAnalysisWindowTest::componentsDialogMovesComponents() {
