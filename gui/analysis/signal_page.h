@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/analysis/indicator_analysis.h"
+#include "gui/analysis/signal_chart.h"
 
 class QAction;
 class QCheckBox;
@@ -19,22 +20,13 @@ class QTimer;
 
 namespace duzuvad::gui {
 
-class ChartAxesView;
 class SignalGridModel;
 class Tf_zbpxz;
-
-// Paints the line chart of `derived` over 45 draws from `first` on the view's image, sized to it:
-// axes, a dashed purple middle line, the points joined by black lines and labelled with their
-// values.
-void paint_signal_chart(ChartAxesView& view, const DerivedSeries& derived,
-                        const std::vector<std::int32_t>& issues, int first);
 
 // The page "信号图": the line chart of a derived series and its X/O signal chart.
 class SignalPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kChartDraws = 45;
-
     explicit SignalPage(Tf_zbpxz& window);
 
     // What showing a new series resets: "常规图", "升降图", the threshold, the chart at the end.

@@ -281,13 +281,13 @@ void IndicatorAnalysisWindowTest::scrollTimerStopsWhenHidden() {
     show(w);
     SignalPage& page = *w.signal_page;
     QCOMPARE(page.sb_ftc->maximum(), 100);
-    QCOMPARE(page.sb_ftc->value(), 100 - SignalPage::kChartDraws);
+    QCOMPARE(page.sb_ftc->value(), 100 - kSignalChartDraws);
     page.n_speeds[3]->trigger();
     QCOMPARE(page.timer->interval(), 300);
     page.n_scrollleft->trigger();
     page.n_startscroll->trigger();
     QVERIFY(page.scrolling());
-    QTRY_VERIFY(page.sb_ftc->value() < 100 - SignalPage::kChartDraws);
+    QTRY_VERIFY(page.sb_ftc->value() < 100 - kSignalChartDraws);
     // Another page active: the next tick stops it.
     w.pc_zbpxz->setCurrentIndex(2);
     QTRY_VERIFY(!page.scrolling());
