@@ -197,7 +197,7 @@ std::vector<SignalColumn> signal_columns(const std::vector<std::int32_t>& derive
                                          std::int32_t threshold) {
     constexpr unsigned kRows = 5;
     const std::size_t count = derived.size();
-    // The marks first (true for X), then the columns in one pass with their exact count.
+    // The marks first (1 for X), then the columns.
     std::vector<char> x(count);
     switch (kind) {
         case SignalKind::rise:
