@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,25 @@
 #include "engine/indicators/indicator_values.h"
 
 namespace duzuvad {
+
+inline constexpr const char* kEmptyHistoryMessage = "历史数据为空，不能剖析";
+inline constexpr const char* kFormulaErrorPrefix = "公式有误:";
+inline constexpr const char* kEmptyRangeMessage = "取值范围不能为空";
+inline constexpr const char* kRangeOrderMessage = "取值最小值不能大于最大值";
+inline constexpr const char* kNotExportableMessage = "该指标不能转至过滤";
+inline constexpr const char* kNothingKeptMessage = "没有符合条件的取值，未导出";
+inline constexpr const char* kDivisorMessage = "除数不能小于1";
+inline constexpr const char* kZoneCountMessage = "分区数不能小于1";
+// More zones than this would only list empty ones; the memo refuses them.
+inline constexpr int kMaxZoneCount = 1000;
+
+// A range edit as typed: blanks are an empty bound, anything else must be a whole number
+// (`message` says why not).
+struct TypedBound {
+    std::optional<std::int32_t> value;
+    std::string message;
+};
+TypedBound read_range_edit(std::string_view text);
 
 // One indicator's value at every draw of the history, oldest first (a stored predict draw, issue
 // 9999999, included), and the range the analysis shows. Each analysis owns its series: nothing
@@ -49,7 +69,7 @@ struct AnalysisOutcome {
 
 // "开始剖析": the expression read once and evaluated at every draw; the first failure (in draw
 // order) gives its message and no series. The range is the typed one, else the smallest and
-// largest value (see data_range).
+// largest value (see data_range). A typed from above to is refused before anything is evaluated.
 AnalysisOutcome start_analysis(const IndicatorContext& ctx, const DrawView& history,
                                const AnalysisRequest& request, const Progress& progress = {});
 
@@ -77,10 +97,13 @@ struct DerivedSeries {
     std::int32_t chart_high = 0;
     std::int32_t threshold = 0;  // the default of the big/small threshold for this kind
     std::string title;  // caption + "常规图", "尾数图", "除" N "余数图", "振幅图", …
+    // kDivisorMessage for a remainder by less than 1, with no values; empty otherwise.
+    std::string message;
 };
 
 // regular: v; amplitude, omission, omission_amplitude: the catalogue's column functions; tail and
-// remainder keep the truncating "%" (the sign of v). y_limit replaces high of a regular chart.
+// remainder keep the truncating "%" (the sign of v). y_limit replaces high of a regular chart and
+// of the thresholds. The tail and remainder charts reach below 0 when some value is negative.
 DerivedSeries derive_series(const AnalysisSeries& series, KLine kline, int main_count,
                             std::optional<std::int32_t> y_limit = std::nullopt);
 
@@ -95,7 +118,8 @@ struct SignalColumn {
     std::string marks;       // 'X' or 'O', top to bottom, at most five
 };
 
-// Marks of the derived values, first draw to last. The first column starts with O as the mark
+// Marks of the derived values, first draw to last. Odd is a remainder by 2 other than 0, so
+// negative odd values count as odd. The first column starts with O as the mark
 // before, so a first X leaves it empty.
 std::vector<SignalColumn> signal_columns(const std::vector<std::int32_t>& derived,
                                          const std::vector<std::int32_t>& issues, SignalKind kind,
@@ -107,7 +131,9 @@ std::string signal_text(SignalKind kind, char mark, bool words);
 // The legend memo's lines.
 std::vector<std::string> signal_legend();
 
-// "过滤设置": the values low..high kept by the choices, against the last derived value.
+// "过滤设置": the values low..high kept by the choices, against the last derived value. Refused
+// (no entry) without a range, with from above to, when nothing is kept, and when more values are
+// kept than a value list holds.
 enum class RiseChoice { any, up, down };
 enum class ParityChoice { any, odd, even };
 enum class PrimeChoice { any, prime, composite };
@@ -145,28 +171,32 @@ std::optional<ExportList> special_export_list(int special_count);
 std::string export_confirmation(ExportList list, const std::string& zh_label);
 
 // Zones of low..high in `parts` parts: the upper bounds b1..bn (64-bit, so any 32-bit range
-// works). parts below 1 gives none.
+// works). parts below 1, or low above high, gives none.
 std::vector<std::int64_t> zone_bounds(std::int32_t low, std::int32_t high, int parts);
 
-// The memo of "取值范围及分区": every zone count 2 … 15, or only `parts`.
+// The memo of "取值范围及分区": every zone count 2 … 15, or only `parts`. Empty when
+// zone_memo_refusal has something to say.
 std::vector<std::string> zone_memo(std::int32_t low, std::int32_t high,
                                    std::optional<int> parts = std::nullopt);
+std::string zone_memo_refusal(std::int32_t low, std::int32_t high, std::optional<int> parts);
 
 // The thirty components in the order of the available list, each with its width.
 std::vector<AnalysisComponent> all_analysis_components();
 
-// The components by name in this order, first columns from 1 (unknown names are skipped).
+// The components by name in this order, first columns from 1 (unknown names and repeats are
+// skipped).
 tzbpxz_zj1 layout_components(const std::vector<std::string>& names);
 
 // The category headers of a component ("0" … "9", "奇" "偶", "一" "二" …).
 std::vector<std::string> component_headers(const AnalysisComponent& component);
 
-// The category of v in a component (0-based), or -1 when none (a zone above high).
+// The category of v in a component (0-based), or -1 when none (a zone above high). Negative
+// values stay inside their component: "尾号" takes the last digit of |v|, remainders are 0 … N−1.
 int component_category(const AnalysisComponent& component, std::int32_t v, std::int32_t low,
                        std::int32_t high);
 
-// The characteristic table of the draws from index `from` to `to` (0-based in the series, the
-// draws between in series order when reversed).
+// The characteristic table of the draws from index `from` to `to` (0-based in the series and kept
+// within it, the draws between in series order when reversed).
 struct CharacteristicRow {
     std::int32_t issue = 0;
     std::int32_t value = 0;
@@ -181,5 +211,10 @@ struct CharacteristicTable {
 
 CharacteristicTable characteristic_table(const AnalysisSeries& series, const tzbpxz_zj1& components,
                                          int from, int to);
+
+// The table as grid text, a row per grid row: "期号", "指标值" and each component's name over
+// empty cells; two empty cells and the category headers; per draw the issue ("预测区"), the value
+// and the header text in each filled cell; "选号区", an empty cell and the headers.
+std::vector<std::vector<std::string>> characteristic_grid(const CharacteristicTable& table);
 
 }  // namespace duzuvad

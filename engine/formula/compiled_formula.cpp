@@ -260,4 +260,20 @@ std::vector<FormulaResult> CompiledFormula::evaluate_column(const DrawView& hist
     return column;
 }
 
+std::optional<std::vector<FormulaResult>> CompiledFormula::evaluate_column(
+    const DrawView& history, const IndicatorSource& source, FormulaScratch& scratch,
+    const std::function<bool(std::int64_t, std::int64_t)>& progress) const {
+    constexpr int kDrawsPerReport = 256;
+    if (!progress) return evaluate_column(history, source, scratch);
+    FormulaRunner runner(*code_, source, scratch);
+    std::vector<FormulaResult> column;
+    const int count = std::max(history.count, 0);
+    column.reserve(static_cast<std::size_t>(count));
+    for (int n = 1; n <= count; ++n) {
+        column.push_back(runner.evaluate(history.at(n)));
+        if ((n % kDrawsPerReport == 0 || n == count) && !progress(n, count)) return std::nullopt;
+    }
+    return column;
+}
+
 }  // namespace duzuvad

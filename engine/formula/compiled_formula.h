@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,11 @@ public:
     std::vector<FormulaResult> evaluate_column(const DrawView& history,
                                                const IndicatorSource& source,
                                                FormulaScratch& scratch) const;
+    // The same column, asking `progress` (draws done, draws in all) every few hundred draws and
+    // after the last; nothing when it answered false.
+    std::optional<std::vector<FormulaResult>> evaluate_column(
+        const DrawView& history, const IndicatorSource& source, FormulaScratch& scratch,
+        const std::function<bool(std::int64_t, std::int64_t)>& progress) const;
 
 private:
     std::string text_;
