@@ -122,35 +122,35 @@ Tf_zbpx::Tf_zbpx(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) 
     b_cancel = new QPushButton(QStringLiteral("取消"));
     b_cancel->setObjectName(QStringLiteral("b_cancel"));
 
+    // The lists take the width, so that every tab shows; the choice sits below them.
     auto* choice = new QGroupBox(QStringLiteral("指标选择"));
     auto* grid = new QGridLayout(choice);
-    grid->addWidget(rb_yyzb, 0, 0, 1, 2);
-    grid->addWidget(e_yyzb, 1, 0, 1, 2);
-    grid->addWidget(rb_selfzb, 2, 0, 1, 2);
-    grid->addWidget(e_selfzb, 3, 0);
-    grid->addWidget(b_fzsr, 3, 1);
+    grid->addWidget(rb_yyzb, 0, 0);
+    grid->addWidget(e_yyzb, 0, 1);
+    grid->addWidget(rb_selfzb, 0, 2);
+    grid->addWidget(e_selfzb, 0, 3);
+    grid->addWidget(b_fzsr, 0, 4);
     auto* range = new QHBoxLayout;
     range->addWidget(me_zbqzfrom);
     range->addWidget(new QLabel(QStringLiteral("<=指标取值范围<=")));
     range->addWidget(me_zbqzto);
     range->addStretch(1);
-    grid->addLayout(range, 4, 0, 1, 2);
+    grid->addLayout(range, 1, 0, 1, 2);
     auto* naming = new QHBoxLayout;
     naming->addWidget(new QLabel(QStringLiteral("指标命名：")));
     naming->addWidget(e_zbmm, 1);
-    grid->addLayout(naming, 5, 0, 1, 2);
+    grid->addLayout(naming, 1, 2, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(b_ok);
     buttons->addWidget(b_cancel);
-    grid->addLayout(buttons, 6, 0, 1, 2);
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(choice);
-    side->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(pc_lists, 3);
-    layout->addLayout(side, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pc_lists, 1);
+    layout->addWidget(choice);
+    layout->addLayout(buttons);
 
     connect(rb_yyzb, &QRadioButton::clicked, this, &Tf_zbpx::rb_yyzbClick);
     connect(rb_selfzb, &QRadioButton::clicked, this, &Tf_zbpx::rb_yyzbClick);
