@@ -75,6 +75,10 @@ GroupDialog::GroupDialog(Prompter& prompter, int first, int last, int columns, i
             return;
         }
         const t_s_dm& s_dm = ctx_->ws.s_dm;
+        if (s_dm.record_count() == 0) {
+            prompter_.message(QStringLiteral("历史数据为空，不能剖析"));
+            return;
+        }
         ctx_->analysis->show_series(helper_series(s_dm.view(), ctx_->ws.cur.cur_zhgs), this);
     });
     b_ok = new QPushButton(QStringLiteral("确定"));

@@ -145,7 +145,9 @@ void Tf_main::build_pages() {
     auto* zbpxz_bar = new QStatusBar;
     zbpxz_bar->setSizeGripEnabled(false);
     zbpxz_bar->addWidget(zbpxz_status, 1);
-    ts_zbpxz->layout()->addWidget(zbpxz_bar);
+    auto* zbpxz_layout = static_cast<QVBoxLayout*>(ts_zbpxz->layout());
+    zbpxz_layout->setStretchFactor(f_zbpxz, 1);
+    zbpxz_layout->addWidget(zbpxz_bar);
     connect(f_zbpxz, &Tf_zbpxz::status_changed, zbpxz_status, &QLabel::setText);
 
     pm1 = new QMenu(this);

@@ -176,6 +176,13 @@ void FilterHelpersTest::groupDialogsShowTheirCounts() {
     QCOMPARE(opener.shown.back().series.values, group_count_series(history, 5, {35}).values);
     QCOMPARE(opener.shown.size(), 4);
     QCOMPARE(f.prompter.messages().size(), 1);
+
+    // No history: said, nothing shown.
+    QVERIFY(f.ws.s_dm.clear(false));
+    press_helper<Tf_wsset>([](Tf_wsset& d) { d.check(3, true); });
+    w.page_wsset->b_add->click();
+    QCOMPARE(f.prompter.messages().back(), QStringLiteral("历史数据为空，不能剖析"));
+    QCOMPARE(opener.shown.size(), 4);
 }
 
 void FilterHelpersTest::blueRowsAskForTheSpecialNumber() {

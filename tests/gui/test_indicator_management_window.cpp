@@ -398,6 +398,11 @@ void IndicatorManagementTest::blueMenuOpensTheBluePage() {
     QCOMPARE(w.f_zbpxz->series().values, (std::vector<std::int32_t>{78, 87, 15, 80, 90}));
     QCOMPARE(field10(f), (std::vector<std::int32_t>{78, 87, 15, 80, 90}));
     QVERIFY(f.prompter.messages().isEmpty());
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.n_bluefxd->trigger();
+    save_shot(w, "blue_number_page.png");
 }
 
 void IndicatorManagementTest::screenshots() {
