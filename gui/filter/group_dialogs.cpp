@@ -51,6 +51,8 @@ GroupDialog::GroupDialog(Prompter& prompter, int first, int last, int columns, i
     connect(b_choosegs, &QPushButton::clicked, this, [this] {
         Tf_getchoiceextend cells(prompter_, this);
         cells.prepare(0, max_count_, false, counts_);
+        // The counts are of the group: its helper shows the group's count per draw.
+        if (ctx_ != nullptr) cells.filter_helper = [this, &cells] { show_helper(&cells); };
         if (cells.exec() == QDialog::Accepted) set_counts(cells.selected());
     });
 
@@ -65,22 +67,7 @@ GroupDialog::GroupDialog(Prompter& prompter, int first, int last, int columns, i
             clb_group->item(i)->setCheckState(Qt::Unchecked);
     });
     add_button("复位", [this] { set_group({}, {}, false); });
-    add_button("过滤助手", [this] {
-        if (ctx_ == nullptr || ctx_->analysis == nullptr) {
-            prompter_.message(QStringLiteral("过滤助手暂未提供"));
-            return;
-        }
-        if (group().empty()) {
-            prompter_.message(empty_group_message());
-            return;
-        }
-        const t_s_dm& s_dm = ctx_->ws.s_dm;
-        if (s_dm.record_count() == 0) {
-            prompter_.message(QStringLiteral("历史数据为空，不能剖析"));
-            return;
-        }
-        ctx_->analysis->show_series(helper_series(s_dm.view(), ctx_->ws.cur.cur_zhgs), this);
-    });
+    add_button("过滤助手", [this] { show_helper(this); });
     b_ok = new QPushButton(QStringLiteral("确定"));
     buttons_->addWidget(b_ok);
     connect(b_ok, &QPushButton::clicked, this, [this] {
@@ -100,6 +87,23 @@ void GroupDialog::add_button(const char* caption, const std::function<void()>& a
 
 void GroupDialog::use_filter_helper(AppContext& ctx) {
     ctx_ = &ctx;
+}
+
+void GroupDialog::show_helper(QWidget* over) {
+    if (ctx_ == nullptr || ctx_->analysis == nullptr) {
+        prompter_.message(QStringLiteral("过滤助手暂未提供"));
+        return;
+    }
+    if (group().empty()) {
+        prompter_.message(empty_group_message());
+        return;
+    }
+    const t_s_dm& s_dm = ctx_->ws.s_dm;
+    if (s_dm.record_count() == 0) {
+        prompter_.message(QStringLiteral("历史数据为空，不能剖析"));
+        return;
+    }
+    ctx_->analysis->show_series(helper_series(s_dm.view(), ctx_->ws.cur.cur_zhgs), over);
 }
 
 void GroupDialog::check(int member, bool on) {

@@ -52,6 +52,8 @@ protected:
     // nothing is checked.
     virtual AnalysisSeries helper_series(const DrawView& history, int main_count) const = 0;
     virtual QString empty_group_message() const = 0;
+    // "过滤助手" of this dialog and of its counts dialog `over`.
+    void show_helper(QWidget* over);
     void add_button(const char* caption, const std::function<void()>& action);
 
     Prompter& prompter_;

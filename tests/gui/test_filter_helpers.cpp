@@ -177,12 +177,26 @@ void FilterHelpersTest::groupDialogsShowTheirCounts() {
     QCOMPARE(opener.shown.size(), 4);
     QCOMPARE(f.prompter.messages().size(), 1);
 
+    // The counts dialog of a group shows the same counts, over itself.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<Tf_selfcond*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        d->check(7, true);
+        press_helper<Tf_getchoiceextend>();
+        d->b_choosegs->click();
+        d->reject();
+    });
+    w.page_selfcond->b_add->click();
+    QCOMPARE(opener.shown.size(), 5);
+    QCOMPARE(opener.shown.back().over, g_dialog);
+    QCOMPARE(opener.shown.back().series.values, group_count_series(history, 5, {7}).values);
+
     // No history: said, nothing shown.
     QVERIFY(f.ws.s_dm.clear(false));
     press_helper<Tf_wsset>([](Tf_wsset& d) { d.check(3, true); });
     w.page_wsset->b_add->click();
     QCOMPARE(f.prompter.messages().back(), QStringLiteral("历史数据为空，不能剖析"));
-    QCOMPARE(opener.shown.size(), 4);
+    QCOMPARE(opener.shown.size(), 5);
 }
 
 void FilterHelpersTest::blueRowsAskForTheSpecialNumber() {
