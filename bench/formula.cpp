@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_formulas.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
 #include "engine/formula/tgs.h"
@@ -15,23 +16,7 @@ const std::vector<DrawRecord>& history() {
     return test_data::real_history_slots();
 }
 
-// Catalogue formulas: plain codes, remainders, amplitudes and omissions of expressions, shifts,
-// a combination code.
-const std::vector<std::string> kFormulas = {
-    "z_hz",
-    "z_num1%3",
-    "f_num1+f_num2",
-    "getzf(z_dsgs)",
-    "getzf(z_num1%5)",
-    "getylz(z_num1%3)",
-    "getylz(xh21)",
-    "getylzzf(z_ac)",
-    "getzfylz(z_num1)%10",
-    "getylz(getylz(f_num1)%10)",
-    "max(f_num1,[-1]f_num1,[-2]f_num1)",
-    "abs(f_num2-f_num1)",
-    "getzb(c_zhfx:z_num1_w|z_num2_w|z_num3_w:27)",
-};
+using bench::kFormulas;
 
 // Every formula at every draw of the history.
 void run(benchmark::State& state, bool compiled) {

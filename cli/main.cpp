@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     for (auto family : {duzuvad::cli::add_history_commands, duzuvad::cli::add_indicator_commands,
                         duzuvad::cli::add_formula_commands, duzuvad::cli::add_filter_commands,
                         duzuvad::cli::add_stats_commands, duzuvad::cli::add_omission_commands,
-                        duzuvad::cli::add_table_commands})
+                        duzuvad::cli::add_table_commands, duzuvad::cli::add_analyse_commands})
         for (Command& c : family(program))
             commands.push_back(std::move(c));
 

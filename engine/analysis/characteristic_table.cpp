@@ -60,6 +60,32 @@ int zone_of(std::int64_t v, const std::vector<std::int64_t>& bounds) {
     return it == bounds.end() ? -1 : static_cast<int>(it - bounds.begin());
 }
 
+// The zone bounds a component needs: its zones, or the two halves for "小大".
+std::vector<std::int64_t> bounds_for(const Kind& kind, std::int32_t low, std::int32_t high) {
+    if (kind.family == Family::zones) return zone_bounds(low, high, kind.n);
+    if (kind.family == Family::size) return zone_bounds(low, high, 2);
+    return {};
+}
+
+int category_of(const Kind& kind, std::int64_t x, const std::vector<std::int64_t>& bounds) {
+    switch (kind.family) {
+        case Family::tail:
+            return static_cast<int>(std::llabs(x) % 10);
+        case Family::parity:
+            return x % 2 != 0 ? 0 : 1;
+        case Family::prime:
+            return is_prime(x) ? 0 : 1;
+        case Family::size:
+            if (bounds.empty()) return -1;
+            return x > bounds[0] ? 1 : 0;
+        case Family::zones:
+            return zone_of(x, bounds);
+        case Family::remainder:
+            return static_cast<int>(((x % kind.n) + kind.n) % kind.n);
+    }
+    return -1;
+}
+
 std::string as_text(std::int64_t v) {
     return std::to_string(v);
 }
@@ -161,25 +187,18 @@ int component_category(const AnalysisComponent& component, std::int32_t v, std::
                        std::int32_t high) {
     const Kind* kind = kind_of(component.name);
     if (!kind) return -1;
-    const std::int64_t x = v;
-    switch (kind->family) {
-        case Family::tail:
-            return static_cast<int>(std::llabs(x) % 10);
-        case Family::parity:
-            return x % 2 != 0 ? 0 : 1;
-        case Family::prime:
-            return is_prime(x) ? 0 : 1;
-        case Family::size: {
-            const std::vector<std::int64_t> halves = zone_bounds(low, high, 2);
-            if (halves.empty()) return -1;
-            return x > halves[0] ? 1 : 0;
-        }
-        case Family::zones:
-            return zone_of(x, zone_bounds(low, high, kind->n));
-        case Family::remainder:
-            return static_cast<int>(((x % kind->n) + kind->n) % kind->n);
-    }
-    return -1;
+    return category_of(*kind, v, bounds_for(*kind, low, high));
+}
+
+int index_of_issue(const AnalysisSeries& series, std::int32_t issue) {
+    const auto it = std::find(series.issues.begin(), series.issues.end(), issue);
+    return it == series.issues.end() ? -1 : static_cast<int>(it - series.issues.begin());
+}
+
+std::pair<int, int> default_table_range(const AnalysisSeries& series) {
+    constexpr int kShown = 100;
+    const int last = series.count() - 1;
+    return {std::max(0, last - (kShown - 1)), last};
 }
 
 CharacteristicTable characteristic_table(const AnalysisSeries& series, const tzbpxz_zj1& components,
@@ -193,40 +212,47 @@ CharacteristicTable characteristic_table(const AnalysisSeries& series, const tzb
     from = std::clamp(from, 0, last);
     to = std::clamp(to, 0, last);
     if (from > to) std::swap(from, to);
-    // The zones depend only on the range: found once, not once per cell.
-    std::vector<std::vector<std::int64_t>> zones;
+    // Kinds and zones depend only on the component and the range: found once, not per cell.
     std::vector<const Kind*> kinds;
+    std::vector<std::vector<std::int64_t>> bounds;
     for (const AnalysisComponent& c : components.rows) {
         const Kind* kind = kind_of(c.name);
         kinds.push_back(kind);
-        if (kind && kind->family == Family::zones)
-            zones.push_back(zone_bounds(series.low, series.high, kind->n));
-        else if (kind && kind->family == Family::size)
-            zones.push_back(zone_bounds(series.low, series.high, 2));
-        else
-            zones.emplace_back();
+        bounds.push_back(kind ? bounds_for(*kind, series.low, series.high)
+                              : std::vector<std::int64_t>{});
     }
-    table.rows.reserve(static_cast<std::size_t>(to - from + 1));
+    const std::size_t width = kinds.size();
+    auto classes_of = [&](std::int32_t v, int* out) {
+        for (std::size_t k = 0; k < width; ++k)
+            out[k] = kinds[k] ? category_of(*kinds[k], v, bounds[k]) : -1;
+    };
+    // Values repeat: when the values shown span little, each one's classes are found once.
+    const auto begin = series.values.begin() + from;
+    const auto end = series.values.begin() + to + 1;
+    const auto [smallest, largest] = std::minmax_element(begin, end);
+    const std::int64_t span = std::int64_t{*largest} - *smallest + 1;
+    const std::int64_t shown = to - from + 1;
+    const bool dense = span <= 4 * shown + 256;
+    std::vector<int> known(dense ? static_cast<std::size_t>(span) * width : 0);
+    std::vector<char> found(dense ? static_cast<std::size_t>(span) : 0);
+    table.rows.resize(static_cast<std::size_t>(shown));
     for (int i = from; i <= to; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        CharacteristicRow row;
+        CharacteristicRow& row = table.rows[static_cast<std::size_t>(i - from)];
         row.issue = at < series.issues.size() ? series.issues[at] : 0;
         row.value = series.values[at];
-        row.categories.reserve(components.rows.size());
-        for (std::size_t k = 0; k < components.rows.size(); ++k) {
-            const Kind* kind = kinds[k];
-            int category = -1;
-            if (kind && kind->family == Family::zones) {
-                category = zone_of(row.value, zones[k]);
-            } else if (kind && kind->family == Family::size) {
-                if (!zones[k].empty()) category = row.value > zones[k][0] ? 1 : 0;
-            } else {
-                category =
-                    component_category(components.rows[k], row.value, series.low, series.high);
-            }
-            row.categories.push_back(category);
+        if (!dense) {
+            row.categories.resize(width);
+            classes_of(row.value, row.categories.data());
+            continue;
         }
-        table.rows.push_back(std::move(row));
+        const auto slot = static_cast<std::size_t>(std::int64_t{row.value} - *smallest);
+        int* classes = known.data() + slot * width;
+        if (!found[slot]) {
+            classes_of(row.value, classes);
+            found[slot] = 1;
+        }
+        row.categories.assign(classes, classes + width);
     }
     return table;
 }

@@ -45,9 +45,14 @@ TypedBound read_range_edit(std::string_view text) {
 std::pair<std::int32_t, std::int32_t> data_range(const std::vector<std::int32_t>& values,
                                                  int main_count) {
     if (values.empty()) return {0, clamped(std::int64_t{main_count} - 1)};
-    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-    if (*lo != *hi) return {*lo, *hi};
-    return {*lo, clamped(std::int64_t{*lo} + main_count - 1)};
+    std::int32_t lo = values.front();
+    std::int32_t hi = values.front();
+    for (std::int32_t v : values) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    if (lo != hi) return {lo, hi};
+    return {lo, clamped(std::int64_t{lo} + main_count - 1)};
 }
 
 AnalysisOutcome start_analysis(const IndicatorContext& ctx, const DrawView& history,
@@ -127,9 +132,9 @@ DerivedSeries derive_series(const AnalysisSeries& series, KLine kline, int main_
             d.threshold = 20;
             break;
         case KLineKind::tail:
-            d.values.reserve(v.size());
-            for (std::int32_t x : v)
-                d.values.push_back(x % 10);
+            d.values.resize(v.size());
+            for (std::size_t i = 0; i < v.size(); ++i)
+                d.values[i] = v[i] % 10;
             d.title = series.caption + "尾数图";
             d.threshold = 5;
             break;
@@ -139,9 +144,9 @@ DerivedSeries derive_series(const AnalysisSeries& series, KLine kline, int main_
                 d.message = kDivisorMessage;
                 return d;
             }
-            d.values.reserve(v.size());
-            for (std::int32_t x : v)
-                d.values.push_back(x % kline.divisor);
+            d.values.resize(v.size());
+            for (std::size_t i = 0; i < v.size(); ++i)
+                d.values[i] = v[i] % kline.divisor;
             d.threshold = clamped(half_up(std::int64_t{kline.divisor} - 1));
             break;
     }
@@ -190,36 +195,54 @@ std::string wrapped_expression(const std::string& expression, KLine kline) {
 std::vector<SignalColumn> signal_columns(const std::vector<std::int32_t>& derived,
                                          const std::vector<std::int32_t>& issues, SignalKind kind,
                                          std::int32_t threshold) {
-    constexpr std::size_t kRows = 5;
-    std::vector<SignalColumn> columns(1);
-    char previous = 'O';
-    for (std::size_t i = 0; i < derived.size(); ++i) {
-        const std::int32_t v = derived[i];
-        bool x = false;
-        switch (kind) {
-            case SignalKind::rise:
-                x = i > 0 && v > derived[i - 1];
-                break;
-            case SignalKind::parity:
-                x = !odd(v);
-                break;
-            case SignalKind::prime:
-                x = !is_prime(v);
-                break;
-            case SignalKind::size:
-                x = v < threshold;
-                break;
-        }
-        const char mark = x ? 'X' : 'O';
-        const std::int32_t issue = i < issues.size() ? issues[i] : 0;
-        SignalColumn& last = columns.back();
-        if (mark == previous && last.marks.size() < kRows) {
-            if (last.marks.empty()) last.issue = issue;
-            last.marks += mark;
-        } else {
-            columns.push_back({issue, std::string(1, mark)});
-        }
+    constexpr unsigned kRows = 5;
+    const std::size_t count = derived.size();
+    // The marks first (true for X), then the columns in one pass with their exact count.
+    std::vector<char> x(count);
+    switch (kind) {
+        case SignalKind::rise:
+            for (std::size_t i = 1; i < count; ++i)
+                x[i] = derived[i] > derived[i - 1];
+            break;
+        case SignalKind::parity:
+            for (std::size_t i = 0; i < count; ++i)
+                x[i] = !odd(derived[i]);
+            break;
+        case SignalKind::prime:
+            for (std::size_t i = 0; i < count; ++i)
+                x[i] = !is_prime(derived[i]);
+            break;
+        case SignalKind::size:
+            for (std::size_t i = 0; i < count; ++i)
+                x[i] = derived[i] < threshold;
+            break;
+    }
+    // Each column's first draw and length in one pass without a branch per mark (the marks are
+    // as good as random, so branches would mispredict half the time): every draw writes the
+    // figures of the column it is in, the last write of a column standing.
+    std::vector<std::uint32_t> first(count + 1, 0);
+    std::vector<unsigned char> length(count + 1, 0);
+    std::size_t c = 0;
+    std::uint32_t opener = 0;
+    unsigned previous = 0;
+    unsigned filled = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned mark = static_cast<unsigned char>(x[i]);
+        const unsigned open = (mark != previous) | (filled == kRows);
+        filled = 1 + (filled & (open - 1));  // 1 when a column opens, else one more
+        c += open;
+        opener = open ? static_cast<std::uint32_t>(i) : opener;
+        first[c] = opener;
+        length[c] = static_cast<unsigned char>(filled);
         previous = mark;
+    }
+    const std::size_t opened = c + 1;
+    std::vector<SignalColumn> columns(opened);
+    for (std::size_t k = 0; k < opened; ++k) {
+        if (length[k] == 0) continue;  // the empty first column
+        const std::size_t at = first[k];
+        columns[k].issue = at < issues.size() ? issues[at] : 0;
+        columns[k].marks.assign(length[k], x[at] ? 'X' : 'O');
     }
     return columns;
 }

@@ -195,6 +195,13 @@ std::vector<std::string> component_headers(const AnalysisComponent& component);
 int component_category(const AnalysisComponent& component, std::int32_t v, std::int32_t low,
                        std::int32_t high);
 
+// The index of the draw with this issue in the series, or -1.
+int index_of_issue(const AnalysisSeries& series, std::int32_t issue);
+
+// The table's range when the window is shown: the 100th draw from the end (or the first) to the
+// last, as indices; {0, -1} for an empty series.
+std::pair<int, int> default_table_range(const AnalysisSeries& series);
+
 // The characteristic table of the draws from index `from` to `to` (0-based in the series and kept
 // within it, the draws between in series order when reversed).
 struct CharacteristicRow {

@@ -457,6 +457,38 @@ TEST(CharacteristicTable, ReversedAndOutOfRangeIndices) {
     EXPECT_TRUE(characteristic_table(series_of({}, 1, 35), components, 0, 5).rows.empty());
 }
 
+// Every cell of every one of the thirty components, whether the values repeat or spread widely.
+TEST(CharacteristicTable, CellsAgreeWithComponentCategory) {
+    tzbpxz_zj1 all;
+    all.rows = all_analysis_components();
+    const std::vector<AnalysisSeries> cases = {
+        series_of({3, 3, 17, -4, 35, 0, 36, 17, 3}, 1, 35),
+        series_of({kMin, 1000000, 5, -3, kMax, 12}, -50, 50),
+        series_of({7, 7, 7}, 9, 3),  // a reversed range has no zones
+    };
+    for (const AnalysisSeries& s : cases) {
+        const CharacteristicTable table = characteristic_table(s, all, 0, s.count() - 1);
+        ASSERT_EQ(table.rows.size(), s.values.size());
+        for (const CharacteristicRow& row : table.rows) {
+            ASSERT_EQ(row.categories.size(), all.rows.size());
+            for (std::size_t k = 0; k < all.rows.size(); ++k)
+                EXPECT_EQ(row.categories[k],
+                          component_category(all.rows[k], row.value, s.low, s.high))
+                    << all.rows[k].name << " " << row.value;
+        }
+    }
+}
+
+TEST(CharacteristicTable, DefaultRangeAndIssues) {
+    std::vector<std::int32_t> values(150, 1);
+    const AnalysisSeries long_series = series_of(values, 1, 35);
+    EXPECT_EQ(default_table_range(long_series), (std::pair<int, int>{50, 149}));
+    EXPECT_EQ(default_table_range(series_of({1, 2, 3}, 1, 35)), (std::pair<int, int>{0, 2}));
+    EXPECT_EQ(default_table_range(series_of({}, 1, 35)), (std::pair<int, int>{0, -1}));
+    EXPECT_EQ(index_of_issue(long_series, 2020003), 2);
+    EXPECT_EQ(index_of_issue(long_series, 2019001), -1);
+}
+
 // The export wraps the expression in getzf, getylz and getylzzf and relies on them reading the
 // same series the signal page shows.
 TEST(DeriveSeries, MatchesTheFormulaFunctionsOnRealHistory) {
