@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 
+#include "gui/filter/filter_helper.h"
 #include "gui/filter/formula_value.h"
 #include "gui/filter/group_dialogs.h"
 #include "gui/filter/list_condition_page.h"
@@ -12,6 +13,7 @@ namespace duzuvad::gui {
 
 bool Tf_zh::addforselfcond() {
     Tf_selfcond dialog(ctx_.prompter, ctx_.ws.cur.cur_zh_to, ctx_.ws.cur.cur_zhgs, this);
+    dialog.use_filter_helper(ctx_);
     if (dialog.exec() != QDialog::Accepted) return false;
     const EditOutcome r =
         conditions_.add_self_set(dialog.group(), dialog.counts(), dialog.tolerant());
@@ -36,6 +38,7 @@ bool Tf_zh::addforselfzb(const QString& formula, int from, int to) {
     }
     Tf_getchoiceextend_plus dialog(ctx_.prompter, this);
     dialog.prepare(from, to, {}, current.value);
+    dialog.filter_helper = value_helper(ctx_.analysis, &dialog, formula, formula, from, to);
     if (dialog.exec() != QDialog::Accepted) return false;
     const bool tolerant =
         ctx_.prompter.ask(QStringLiteral("容错选择"), QStringLiteral("是否进行容错?"),

@@ -93,7 +93,7 @@ QWidget* Tf_zh::build_main_conditions() {
     auto* l = new QVBoxLayout(page);
     l->setContentsMargins(2, 2, 2, 2);
     rows = new ConditionRows(conditions_);
-    rows->use_dialogs(ctx_.prompter, ctx_.ws);
+    rows->use_dialogs(ctx_.prompter, ctx_.ws, &ctx_.analysis);
     auto* scroll = new QScrollArea;
     scroll->setWidget(rows);
     scroll->setWidgetResizable(true);

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "engine/filter/choice_criteria.h"
+#include "gui/filter/filter_helper.h"
 #include "gui/filter/value_choice_dialog.h"
 #include "gui/filter/value_list_dialog.h"
 
@@ -31,11 +32,17 @@ std::optional<int> bound_of(const QLineEdit* e) {
 }  // namespace
 
 std::optional<ValueList> open_value_dialog(Prompter& prompter, QWidget* parent,
-                                           const ValueRequest& r) {
+                                           const ValueRequest& r, AnalysisOpener* analysis) {
+    const auto helper = [&](QWidget* dialog) {
+        if (r.slot == nullptr) return std::function<void()>{};
+        return value_helper(analysis, dialog, QString::fromUtf8(r.slot->code),
+                            QString::fromUtf8(r.slot->caption), r.from, r.to);
+    };
     if ((r.slot && r.slot->dialog == ChoiceDialog::check_list) ||
         r.to >= Tf_getchoiceextend::kCells) {
         Tf_getchoiceextend_plus list(prompter, parent);
         list.prepare(r.from, r.to, r.chosen, r.current);
+        list.filter_helper = helper(&list);
         if (list.exec() != QDialog::Accepted) return std::nullopt;
         return list.selected();
     }
@@ -44,13 +51,15 @@ std::optional<ValueList> open_value_dialog(Prompter& prompter, QWidget* parent,
                                                                         : ChoiceLayout::criteria;
     Tf_getchoiceextend dialog(prompter, parent);
     dialog.prepare(r.from, r.to, layout, r.chosen, r.current);
+    dialog.filter_helper = helper(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selected();
 }
 
-void ConditionRows::use_dialogs(Prompter& prompter, const Workspace& ws) {
-    chooser = [this, &prompter](const ValueRequest& r) {
-        return open_value_dialog(prompter, this, r);
+void ConditionRows::use_dialogs(Prompter& prompter, const Workspace& ws,
+                                AnalysisOpener* const* analysis) {
+    chooser = [this, &prompter, analysis](const ValueRequest& r) {
+        return open_value_dialog(prompter, this, r, analysis ? *analysis : nullptr);
     };
     current_of = [&ws](const ConditionSlot& s) { return current_value_for(ws, s.slot); };
 }

@@ -9,6 +9,7 @@
 #include "engine/filter/condition_ranges.h"
 #include "engine/filter/filter_conditions.h"
 #include "engine/workspace.h"
+#include "gui/services/analysis_opener.h"
 #include "gui/services/prompter.h"
 
 class QCheckBox;
@@ -31,9 +32,11 @@ struct ValueRequest {
 using ValueChooser = std::function<std::optional<ValueList>(const ValueRequest&)>;
 
 // The dialog a request asks for: the check list for its slots and for ranges beyond the 181
-// cells, else the cells, bare, with the criteria or as number choice.
+// cells, else the cells, bare, with the criteria or as number choice. With an opener, the
+// dialog's "过滤助手" analyses the slot's indicator.
 std::optional<ValueList> open_value_dialog(Prompter& prompter, QWidget* parent,
-                                           const ValueRequest& request);
+                                           const ValueRequest& request,
+                                           AnalysisOpener* analysis = nullptr);
 
 // The value-set and range conditions of the main area, one row per slot of the engine's table:
 // enable box cb_<stem>, value edit e_<stem>, "..." b_<stem> and tolerance box cb_<stem>rc (range
@@ -50,8 +53,10 @@ public:
     ValueChooser chooser;
     // The value a condition's dialog is laid out around; unset, 0.
     std::function<std::int32_t(const ConditionSlot&)> current_of;
-    // Opens the program's value dialogs around each condition's value at the newest draw.
-    void use_dialogs(Prompter& prompter, const Workspace& ws);
+    // Opens the program's value dialogs around each condition's value at the newest draw; with
+    // `analysis` (read when a dialog opens) their "过滤助手" shows the condition's indicator.
+    void use_dialogs(Prompter& prompter, const Workspace& ws,
+                     AnalysisOpener* const* analysis = nullptr);
 
     // Writes the model's state into every row (after a reset or a load).
     void show_conditions();

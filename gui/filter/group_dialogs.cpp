@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/analysis/helper_series.h"
 #include "engine/filter/choice_criteria.h"
 #include "gui/filter/value_choice_dialog.h"
+#include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 
@@ -49,6 +51,8 @@ GroupDialog::GroupDialog(Prompter& prompter, int first, int last, int columns, i
     connect(b_choosegs, &QPushButton::clicked, this, [this] {
         Tf_getchoiceextend cells(prompter_, this);
         cells.prepare(0, max_count_, false, counts_);
+        // The counts are of the group: its helper shows the group's count per draw.
+        if (ctx_ != nullptr) cells.filter_helper = [this, &cells] { show_helper(&cells); };
         if (cells.exec() == QDialog::Accepted) set_counts(cells.selected());
     });
 
@@ -63,7 +67,7 @@ GroupDialog::GroupDialog(Prompter& prompter, int first, int last, int columns, i
             clb_group->item(i)->setCheckState(Qt::Unchecked);
     });
     add_button("复位", [this] { set_group({}, {}, false); });
-    add_button("过滤助手", [this] { prompter_.message(QStringLiteral("过滤助手暂未提供")); });
+    add_button("过滤助手", [this] { show_helper(this); });
     b_ok = new QPushButton(QStringLiteral("确定"));
     buttons_->addWidget(b_ok);
     connect(b_ok, &QPushButton::clicked, this, [this] {
@@ -79,6 +83,27 @@ void GroupDialog::add_button(const char* caption, const std::function<void()>& a
     auto* b = new QPushButton(QString::fromUtf8(caption));
     buttons_->addWidget(b);
     connect(b, &QPushButton::clicked, this, action);
+}
+
+void GroupDialog::use_filter_helper(AppContext& ctx) {
+    ctx_ = &ctx;
+}
+
+void GroupDialog::show_helper(QWidget* over) {
+    if (ctx_ == nullptr || ctx_->analysis == nullptr) {
+        prompter_.message(QStringLiteral("过滤助手暂未提供"));
+        return;
+    }
+    if (group().empty()) {
+        prompter_.message(empty_group_message());
+        return;
+    }
+    const t_s_dm& s_dm = ctx_->ws.s_dm;
+    if (s_dm.record_count() == 0) {
+        prompter_.message(QStringLiteral("历史数据为空，不能剖析"));
+        return;
+    }
+    ctx_->analysis->show_series(helper_series(s_dm.view(), ctx_->ws.cur.cur_zhgs), over);
 }
 
 void GroupDialog::check(int member, bool on) {
@@ -136,6 +161,17 @@ std::string Tf_selfcond::refusal() const {
     return check_self_set_dialog(group(), counts());
 }
 
+AnalysisSeries Tf_selfcond::helper_series(const DrawView& history, int main_count) const {
+    const std::vector<int> numbers = group();
+    AnalysisSeries s = group_count_series(history, main_count, numbers);
+    s.caption = group_count_caption(numbers);
+    return s;
+}
+
+QString Tf_selfcond::empty_group_message() const {
+    return QStringLiteral("请先选择号码组");
+}
+
 Tf_wsset::Tf_wsset(Prompter& prompter, int count, QWidget* parent)
     : GroupDialog(prompter, 0, 9, 5, count, parent) {
     setWindowTitle(QStringLiteral("尾数设置"));
@@ -147,6 +183,17 @@ Tf_wsset::Tf_wsset(Prompter& prompter, int count, QWidget* parent)
 
 std::string Tf_wsset::refusal() const {
     return check_tail_dialog(group(), counts());
+}
+
+AnalysisSeries Tf_wsset::helper_series(const DrawView& history, int main_count) const {
+    const std::vector<int> digits = group();
+    AnalysisSeries s = tail_count_series(history, main_count, digits, cb_onlyone->isChecked());
+    s.caption = tail_count_caption(digits);
+    return s;
+}
+
+QString Tf_wsset::empty_group_message() const {
+    return QStringLiteral("请先选择尾号组");
 }
 
 }  // namespace duzuvad::gui

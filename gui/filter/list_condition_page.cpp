@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/filter/filter_helper.h"
 #include "gui/filter/formula_value.h"
 #include "gui/filter/group_dialogs.h"
 #include "gui/filter/value_list_dialog.h"
@@ -163,6 +164,8 @@ std::optional<ValueList> ListConditionPage::ask_values(const QString& formula,
     }
     Tf_getchoiceextend_plus dialog(prompter_, this);
     dialog.prepare(0, kMaxCustomValue, chosen, current.value);
+    dialog.filter_helper = value_helper(ctx_.analysis, &dialog, formula.trimmed(),
+                                        formula.trimmed(), 0, kMaxCustomValue);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selected();
 }
@@ -221,12 +224,14 @@ void ListConditionPage::add() {
     if (full()) return;
     if (kind_ == Kind::self_set) {
         Tf_selfcond dialog(prompter_, top_, count_, this);
+        dialog.use_filter_helper(ctx_);
         dialog.cb_rc->setChecked(cb_default_rc->isChecked());
         if (dialog.exec() != QDialog::Accepted) return;
         report(conditions_->add_self_set(dialog.group(), dialog.counts(), dialog.tolerant()));
         return;
     }
     Tf_wsset dialog(prompter_, count_, this);
+    dialog.use_filter_helper(ctx_);
     if (dialog.exec() != QDialog::Accepted) return;
     report(conditions_->add_tail(dialog.group(), dialog.counts(), dialog.tolerant(),
                                  dialog.cb_onlyone->isChecked()));
@@ -267,6 +272,7 @@ void ListConditionPage::modify() {
     if (kind_ == Kind::self_set) {
         const SelfSetEntry& e = conditions_->self_sets()[static_cast<std::size_t>(i - 1)];
         Tf_selfcond dialog(prompter_, top_, count_, this);
+        dialog.use_filter_helper(ctx_);
         dialog.set_group(e.numbers, e.counts, e.tolerant);
         if (dialog.exec() != QDialog::Accepted) return;
         report(conditions_->modify_self_set(i, dialog.group(), dialog.counts(), dialog.tolerant()));
@@ -274,6 +280,7 @@ void ListConditionPage::modify() {
     }
     const TailEntry& e = conditions_->tails()[static_cast<std::size_t>(i - 1)];
     Tf_wsset dialog(prompter_, count_, this);
+    dialog.use_filter_helper(ctx_);
     dialog.set_group(e.digits, e.counts, e.tolerant);
     dialog.cb_onlyone->setChecked(e.count_once);
     if (dialog.exec() != QDialog::Accepted) return;

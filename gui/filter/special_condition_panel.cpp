@@ -17,6 +17,7 @@
 #include "engine/data/draw_record.h"
 #include "engine/filter/combination.h"
 #include "engine/indicators/indicator_values.h"
+#include "gui/filter/filter_helper.h"
 #include "gui/filter/list_condition_page.h"
 #include "gui/filter/memo_click.h"
 #include "gui/filter/value_choice_dialog.h"
@@ -257,6 +258,23 @@ int SpecialConditionPanel::current_value(const Row& row) const {
     }
 }
 
+std::string SpecialConditionPanel::helper_expression(const Row& row) const {
+    if (conditions_.page() == SpecialPage::back) return row.code;
+    // The blue page's values, as current_value reads them.
+    switch (row.slot) {
+        case 4:
+            return "f_num1%3";
+        case 5:
+            return "f_num1%4";
+        case 6:
+            return "f_num1%5";
+        case 7:
+            return "f_num1zf";
+        default:
+            return "f_num1yl";
+    }
+}
+
 void SpecialConditionPanel::choose_clicked(Row& row) {
     const CurrentType& cur = ctx_.ws.cur;
     const int from = row.from.at(cur.cur_zhgs, cur.cur_spec_to, cur.cur_spec_from);
@@ -266,10 +284,16 @@ void SpecialConditionPanel::choose_clicked(Row& row) {
     if (row.check_list || to >= Tf_getchoiceextend::kCells) {
         Tf_getchoiceextend_plus dialog(ctx_.prompter, this);
         dialog.prepare(from, to, chosen, current_value(row));
+        dialog.filter_helper =
+            value_helper(ctx_.analysis, &dialog, QString::fromStdString(helper_expression(row)),
+                         row.label, from, to);
         if (dialog.exec() == QDialog::Accepted) picked = dialog.selected();
     } else {
         Tf_getchoiceextend dialog(ctx_.prompter, this);
         dialog.prepare(from, to, true, chosen, current_value(row));
+        dialog.filter_helper =
+            value_helper(ctx_.analysis, &dialog, QString::fromStdString(helper_expression(row)),
+                         row.label, from, to);
         if (dialog.exec() == QDialog::Accepted) picked = dialog.selected();
     }
     if (!picked) return;

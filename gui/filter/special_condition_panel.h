@@ -69,6 +69,8 @@ private:
     void choose_clicked(Row& row);
     void show_row(Row& row);
     int current_value(const Row& row) const;
+    // The indicator a row's values are chosen for, which its "过滤助手" shows.
+    std::string helper_expression(const Row& row) const;
     void choose_numbers(bool bankers);
     void show_numbers();
 

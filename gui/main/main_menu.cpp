@@ -114,8 +114,8 @@ void Tf_main::n_setClick() {
 
 void Tf_main::n_bluefxdClick() {
     if (f_gxsjq->isVisible()) f_gxsjq->close();
-    f_zbpx->open_single_indicator(QStringLiteral("f_num1"), QStringLiteral("蓝号"), 1,
-                                  ctx.ws.cur.cur_spec_to);
+    f_zbpx->open_single_indicator(QStringLiteral("f_num1"), QStringLiteral("蓝号"),
+                                  Range{1, ctx.ws.cur.cur_spec_to});
 }
 
 void Tf_main::n_sjbhClick() {

@@ -41,6 +41,7 @@ void host(QWidget* page, QWidget* window) {
 }  // namespace
 
 Tf_main::Tf_main(AppContext& context, QWidget* parent) : QMainWindow(parent), ctx(context) {
+    ctx.analysis = this;
     FormCreate();
     build_pages();
     build_menu();
@@ -54,7 +55,9 @@ Tf_main::Tf_main(AppContext& context, QWidget* parent) : QMainWindow(parent), ct
     f_bh = new Tf_bh(ctx, this);
 }
 
-Tf_main::~Tf_main() = default;
+Tf_main::~Tf_main() {
+    if (ctx.analysis == this) ctx.analysis = nullptr;
+}
 
 void Tf_main::FormCreate() {
     ctx.ws.transform_style = 0;
@@ -137,6 +140,15 @@ void Tf_main::build_pages() {
     StatusBar1->addWidget(status_panel, 1);
     connect(f_zh, &Tf_zh::status_changed, status_panel, &QLabel::setText);
     connect(f_fxd, &Tf_fxd::filter_conditions_requested, this, &Tf_main::n_zhClick);
+    zbpxz_status = new QLabel;
+    zbpxz_status->setObjectName(QStringLiteral("zbpxz_status"));
+    auto* zbpxz_bar = new QStatusBar;
+    zbpxz_bar->setSizeGripEnabled(false);
+    zbpxz_bar->addWidget(zbpxz_status, 1);
+    auto* zbpxz_layout = static_cast<QVBoxLayout*>(ts_zbpxz->layout());
+    zbpxz_layout->setStretchFactor(f_zbpxz, 1);
+    zbpxz_layout->addWidget(zbpxz_bar);
+    connect(f_zbpxz, &Tf_zbpxz::status_changed, zbpxz_status, &QLabel::setText);
 
     pm1 = new QMenu(this);
     mi_close = pm1->addAction(QStringLiteral("关闭当前页"));
@@ -176,6 +188,51 @@ void Tf_main::open_page(QWidget* page, const QString& status_text) {
     pagecontrol1->setCurrentWidget(page);
     --quiet_;
     status_panel->setText(status_text);
+}
+
+bool Tf_main::analyse(const QString& expression, const QString& caption, std::optional<Range> range,
+                      QWidget* over) {
+    AnalysisRequest request;
+    request.expression = expression.trimmed().toStdString();
+    request.caption = caption.toStdString();
+    if (range) {
+        request.from = range->first;
+        request.to = range->second;
+    }
+    std::optional<AnalysisSeries> series = run_analysis(ctx, request, over ? over : this);
+    if (!series) return false;
+    show_series(std::move(*series), over);
+    return true;
+}
+
+void Tf_main::show_series(AnalysisSeries series, QWidget* over) {
+    const QString caption = QString::fromStdString(series.caption);
+    if (over == nullptr) {
+        pagecontrol1->setTabText(pagecontrol1->indexOf(ts_zbpxz), caption == QStringLiteral("蓝号")
+                                                                      ? QStringLiteral("蓝号分析")
+                                                                      : QStringLiteral("指标剖析"));
+        f_zbpxz->show_series(std::move(series));
+        open_page(ts_zbpxz, caption + QStringLiteral("的分析"));
+        return;
+    }
+    // A window of its own, so the dialog it helps keeps its state and the page keeps its series.
+    auto* window = new QWidget(over, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* analysis = new Tf_zbpxz(ctx);
+    auto* status = new QLabel;
+    auto* bar = new QStatusBar;
+    bar->addWidget(status, 1);
+    connect(analysis, &Tf_zbpxz::status_changed, status, &QLabel::setText);
+    layout->addWidget(analysis, 1);
+    layout->addWidget(bar);
+    analysis->show_series(std::move(series));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->resize(screen->availableSize() * 4 / 5);
+    window->show();
 }
 
 void Tf_main::close_all_pages(bool keep_gxsjq) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/analysis/analysis_components.h"
+#include "gui/services/analysis_opener.h"
 #include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
@@ -33,8 +34,9 @@ class Tf_showpic;
 class Tf_cpstyle;
 
 // The main window: the menu, and one page control whose pages host the analysis windows. Pages
-// are opened from the menu and stand in the order they were opened.
-class Tf_main : public QMainWindow {
+// are opened from the menu and stand in the order they were opened. It opens every indicator
+// analysis: on its own page, or in a window of its own over a dialog.
+class Tf_main : public QMainWindow, public AnalysisOpener {
     Q_OBJECT
 public:
     explicit Tf_main(AppContext& ctx, QWidget* parent = nullptr);
@@ -49,6 +51,10 @@ public:
     // The page whose tab shows in each position, left to right.
     QList<QWidget*> open_pages() const;
 
+    bool analyse(const QString& expression, const QString& caption, std::optional<Range> range,
+                 QWidget* over = nullptr) override;
+    void show_series(AnalysisSeries series, QWidget* over = nullptr) override;
+
     AppContext& ctx;
 
     QTabWidget* pagecontrol1;
@@ -62,6 +68,7 @@ public:
     QWidget* ts_set;
     QStatusBar* StatusBar1;
     QLabel* status_panel;
+    QLabel* zbpxz_status;  // the analysis page's own status panel
     QMenu* pm1;
     QAction* mi_close;
 

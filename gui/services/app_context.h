@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/workspace.h"
+#include "gui/services/analysis_opener.h"
 #include "gui/services/prompter.h"
 #include "gui/services/settings_store.h"
 #include "gui/services/shell.h"
@@ -13,6 +14,8 @@ struct AppContext {
     SettingsStore& settings;
     Prompter& prompter;
     Shell& shell;
+    // Set by the main window once it exists; null where no analysis can be shown.
+    AnalysisOpener* analysis = nullptr;
 };
 
 }  // namespace duzuvad::gui
