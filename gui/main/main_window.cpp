@@ -105,6 +105,9 @@ void Tf_main::build_pages() {
     f_fxd = new Tf_fxd(ctx);
     f_zbpx = new Tf_zbpx(ctx);
     f_zbpxz = new Tf_zbpxz(ctx);
+    f_zbpxz->export_to_filter = [this](ExportList list, const CustomEntry& entry) {
+        return f_zh->add_exported_custom(list, entry);
+    };
     f_set = new Tf_set(ctx);
     f_tdsh = new Tf_tdsh(ctx);
     f_moredb = new Tf_moredb(ctx);
@@ -223,6 +226,7 @@ void Tf_main::show_series(AnalysisSeries series, QWidget* over) {
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* analysis = new Tf_zbpxz(ctx);
+    analysis->export_to_filter = f_zbpxz->export_to_filter;
     auto* status = new QLabel;
     auto* bar = new QStatusBar;
     bar->addWidget(status, 1);

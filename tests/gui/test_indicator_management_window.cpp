@@ -22,6 +22,7 @@
 #include "gui/analysis/custom_indicator_dialog.h"
 #include "gui/analysis/indicator_analysis_window.h"
 #include "gui/analysis/indicator_management_window.h"
+#include "gui/filter/combination_window.h"
 #include "gui/formula/formula_assistant.h"
 #include "gui/main/main_window.h"
 #include "tests/gui/support/app_fixture.h"
@@ -398,6 +399,14 @@ void IndicatorManagementTest::blueMenuOpensTheBluePage() {
     QCOMPARE(w.f_zbpxz->series().values, (std::vector<std::int32_t>{78, 87, 15, 80, 90}));
     QCOMPARE(field10(f), (std::vector<std::int32_t>{78, 87, 15, 80, 90}));
     QVERIFY(f.prompter.messages().isEmpty());
+
+    // The page's exports reach the combination window's lists.
+    const ExportOutcome exported = export_entry("z_hz", {80, 90}, 78);
+    QVERIFY(exported.entry);
+    QVERIFY(w.f_zbpxz->export_to_filter(ExportList::main, *exported.entry));
+    QCOMPARE(w.f_zh->conditions().custom.size(), 1);
+    QCOMPARE(w.f_zh->conditions().custom.entries()[0].values.size(), std::size_t{11});
+    QVERIFY(f.prompter.messages().last().startsWith(QStringLiteral("过滤设置成功。")));
     w.resize(900, 500);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
