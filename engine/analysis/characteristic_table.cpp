@@ -236,14 +236,15 @@ CharacteristicTable characteristic_table(const AnalysisSeries& series, const tzb
     std::vector<int> known(dense ? static_cast<std::size_t>(span) * width : 0);
     std::vector<char> found(dense ? static_cast<std::size_t>(span) : 0);
     table.rows.resize(static_cast<std::size_t>(shown));
+    table.categories.resize(static_cast<std::size_t>(shown) * width);
     for (int i = from; i <= to; ++i) {
         const auto at = static_cast<std::size_t>(i);
         CharacteristicRow& row = table.rows[static_cast<std::size_t>(i - from)];
         row.issue = at < series.issues.size() ? series.issues[at] : 0;
         row.value = series.values[at];
+        int* out = table.categories.data() + static_cast<std::size_t>(i - from) * width;
         if (!dense) {
-            row.categories.resize(width);
-            classes_of(row.value, row.categories.data());
+            classes_of(row.value, out);
             continue;
         }
         const auto slot = static_cast<std::size_t>(std::int64_t{row.value} - *smallest);
@@ -252,7 +253,7 @@ CharacteristicTable characteristic_table(const AnalysisSeries& series, const tzb
             classes_of(row.value, classes);
             found[slot] = 1;
         }
-        row.categories.assign(classes, classes + width);
+        std::copy(classes, classes + width, out);
     }
     return table;
 }
@@ -278,12 +279,13 @@ std::vector<std::vector<std::string>> characteristic_grid(const CharacteristicTa
     }
     grid.push_back(names);
     grid.push_back(headers);
-    for (const CharacteristicRow& r : table.rows) {
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        const CharacteristicRow& r = table.rows[row];
         auto cells = blank_row();
         cells[0] = r.issue == kPredictIssue ? "预测区" : std::to_string(r.issue);
         cells[1] = std::to_string(r.value);
-        for (std::size_t k = 0; k < table.components.rows.size() && k < r.categories.size(); ++k) {
-            const int category = r.categories[k];
+        for (std::size_t k = 0; k < table.components.rows.size(); ++k) {
+            const int category = table.category(row, k);
             const AnalysisComponent& c = table.components.rows[k];
             if (c.first_column < 1 || category < 0 || category >= c.classes ||
                 static_cast<std::size_t>(category) >= table.headers[k].size())

@@ -207,13 +207,19 @@ std::pair<int, int> default_table_range(const AnalysisSeries& series);
 struct CharacteristicRow {
     std::int32_t issue = 0;
     std::int32_t value = 0;
-    std::vector<int> categories;  // per component, component_category
 };
 
 struct CharacteristicTable {
     tzbpxz_zj1 components;
     std::vector<std::vector<std::string>> headers;  // per component
     std::vector<CharacteristicRow> rows;
+    // component_category of every row and component, row by row, in one block: a table of every
+    // draw would otherwise cost an allocation per row.
+    std::vector<int> categories;
+
+    int category(std::size_t row, std::size_t component) const {
+        return categories[row * components.rows.size() + component];
+    }
 };
 
 CharacteristicTable characteristic_table(const AnalysisSeries& series, const tzbpxz_zj1& components,

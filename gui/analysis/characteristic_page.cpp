@@ -228,7 +228,7 @@ void CharacteristicPage::rebuild() {
     const int from = cb_txd_startfrom->currentIndex();
     const int to = cb_txd_to->currentIndex();
     if (from < 0 || to < 0) {
-        model_->set_table(CharacteristicTable{w_.components, {}, {}});
+        model_->set_table(CharacteristicTable{w_.components, {}, {}, {}});
     } else {
         model_->set_table(characteristic_table(w_.series(), w_.components, from, to));
     }

@@ -107,8 +107,8 @@ OmissionTableModel::Look CharacteristicTableModel::look(int row, int column) con
     } else if (column == 1) {
         out.text = QString::number(r.value);
         out.text_colour = kValueText;
-    } else if (component && static_cast<std::size_t>(k) < r.categories.size() &&
-               r.categories[static_cast<std::size_t>(k)] == category) {
+    } else if (component && table_.category(static_cast<std::size_t>(row - kHeaderRows),
+                                            static_cast<std::size_t>(k)) == category) {
         out.text = header();
         out.ball = k % kBallColours;
         out.text_colour = kBallText;

@@ -421,8 +421,7 @@ TEST(CharacteristicTable, RowsAndGrid) {
     const CharacteristicTable table = characteristic_table(s, components, 1, 3);
     ASSERT_EQ(table.rows.size(), 3u);
     EXPECT_EQ(table.rows[0].issue, 2020002);
-    EXPECT_EQ(table.rows[1].categories, (std::vector<int>{0, 0}));
-    EXPECT_EQ(table.rows[2].categories, (std::vector<int>{1, -1}));
+    EXPECT_EQ(table.categories, (std::vector<int>{0, 0, 0, 0, 1, -1}));
     const auto grid = characteristic_grid(table);
     using Row = std::vector<std::string>;
     EXPECT_EQ(grid, (std::vector<Row>{
@@ -469,12 +468,12 @@ TEST(CharacteristicTable, CellsAgreeWithComponentCategory) {
     for (const AnalysisSeries& s : cases) {
         const CharacteristicTable table = characteristic_table(s, all, 0, s.count() - 1);
         ASSERT_EQ(table.rows.size(), s.values.size());
-        for (const CharacteristicRow& row : table.rows) {
-            ASSERT_EQ(row.categories.size(), all.rows.size());
+        ASSERT_EQ(table.categories.size(), s.values.size() * all.rows.size());
+        for (std::size_t i = 0; i < table.rows.size(); ++i) {
+            const std::int32_t v = table.rows[i].value;
             for (std::size_t k = 0; k < all.rows.size(); ++k)
-                EXPECT_EQ(row.categories[k],
-                          component_category(all.rows[k], row.value, s.low, s.high))
-                    << all.rows[k].name << " " << row.value;
+                EXPECT_EQ(table.category(i, k), component_category(all.rows[k], v, s.low, s.high))
+                    << all.rows[k].name << " " << v;
         }
     }
 }

@@ -561,8 +561,8 @@ void IndicatorAnalysisWindowTest::characteristicTableCells() {
         for (int c = 2; c < m->columnCount(); ++c)
             if (!cell(m, r + 2, c).isEmpty()) ++filled;
         int expected = 0;
-        for (int k : row.categories)
-            if (k >= 0) ++expected;
+        for (std::size_t k = 0; k < m->table().components.rows.size(); ++k)
+            if (m->table().category(static_cast<std::size_t>(r), k) >= 0) ++expected;
         QCOMPARE(filled, expected);
     }
     // 7: digit 7, odd, zone two (5..8); 0: zone one; 40 is above the range: no zone.
