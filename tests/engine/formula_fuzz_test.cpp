@@ -10,9 +10,8 @@ namespace {
 
 // Replays the fuzzer's corpus with the same checks, so every build covers what fuzzing found.
 TEST(FormulaFuzzCorpus, EveryInputPassesTheFuzzChecks) {
-    const std::filesystem::path corpus =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" /
-        "corpus";
+    // Named by the build, not by __FILE__, which a compiler cache may make relative.
+    const std::filesystem::path corpus = DUZUVAD_FUZZ_CORPUS;
     int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         std::optional<std::string> text = read_file_bytes(entry.path());
