@@ -1,6 +1,5 @@
 #include "gui/analysis/characteristic_page.h"
 
-#include <QActionGroup>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -14,13 +13,12 @@
 #include "gui/analysis/components_dialog.h"
 #include "gui/analysis/indicator_analysis_window.h"
 #include "gui/analysis/range_zones_dialog.h"
+#include "gui/widgets/menu_choices.h"
 
 namespace duzuvad::gui {
 namespace {
 
-const char* const kDisplayModes[] = {"球+数字", "球", "方块+数字", "方块"};
-const char* const kSpeedNames[] = {"慢速", "中速", "快速", "特快"};
-constexpr int kSpeedIntervals[] = {1000, 800, 500, 200};
+constexpr int kSpeedIntervals[] = {1000, 800, 500, 200};  // "慢速", "中速", "快速", "特快"
 constexpr int kDefaultCellWidth = 20;
 constexpr int kIssueWidth = 64;
 constexpr int kValueWidth = 48;
@@ -104,50 +102,21 @@ CharacteristicPage::CharacteristicPage(Tf_zbpxz& window) : w_(window) {
 
 void CharacteristicPage::build_menu() {
     pm_txd = new QMenu(this);
-    QMenu* modes = pm_txd->addMenu(QStringLiteral("显示模式"));
-    auto* mode_group = new QActionGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = modes->addAction(QString::fromUtf8(kDisplayModes[i]));
-        a->setCheckable(true);
-        mode_group->addAction(a);
-        connect(a, &QAction::triggered, this,
-                [this, i] { set_display_mode(static_cast<DisplayMode>(i)); });
-        n_display_modes[static_cast<std::size_t>(i)] = a;
-    }
-    n_display_modes[0]->setChecked(true);
-
-    auto* run = new QActionGroup(this);
-    n_startscroll = pm_txd->addAction(QStringLiteral("开始滚动"));
-    n_stopscroll = pm_txd->addAction(QStringLiteral("停止滚动"));
-    for (QAction* a : {n_startscroll, n_stopscroll}) {
-        a->setCheckable(true);
-        run->addAction(a);
-    }
-    n_stopscroll->setChecked(true);
-
-    QMenu* direction = pm_txd->addMenu(QStringLiteral("滚动方向"));
-    auto* direction_group = new QActionGroup(this);
-    n_scrolldown = direction->addAction(QStringLiteral("向下滚动"));
-    n_scrollup = direction->addAction(QStringLiteral("向上滚动"));
-    for (QAction* a : {n_scrolldown, n_scrollup}) {
-        a->setCheckable(true);
-        direction_group->addAction(a);
-    }
-    n_scrolldown->setChecked(true);
-
-    QMenu* speed = pm_txd->addMenu(QStringLiteral("滚动速度"));
-    auto* speed_group = new QActionGroup(this);
+    n_display_modes =
+        add_choices(pm_txd->addMenu(QStringLiteral("显示模式")), display_mode_names(), 0,
+                    [this](int i) { set_display_mode(static_cast<DisplayMode>(i)); });
+    const auto run =
+        add_choices(pm_txd, {QStringLiteral("开始滚动"), QStringLiteral("停止滚动")}, 1);
+    n_startscroll = run[0];
+    n_stopscroll = run[1];
+    const auto direction = add_choices(pm_txd->addMenu(QStringLiteral("滚动方向")),
+                                       {QStringLiteral("向下滚动"), QStringLiteral("向上滚动")}, 0);
+    n_scrolldown = direction[0];
+    n_scrollup = direction[1];
     timer = new QTimer(this);
     timer->setInterval(kSpeedIntervals[0]);
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = speed->addAction(QString::fromUtf8(kSpeedNames[i]));
-        a->setCheckable(true);
-        speed_group->addAction(a);
-        const int ms = kSpeedIntervals[i];
-        connect(a, &QAction::triggered, this, [this, ms] { timer->setInterval(ms); });
-        n_speeds[static_cast<std::size_t>(i)] = a;
-    }
-    n_speeds[0]->setChecked(true);
+    n_speeds = add_choices(pm_txd->addMenu(QStringLiteral("滚动速度")), speed_names(), 0,
+                           [this](int i) { timer->setInterval(kSpeedIntervals[i]); });
 
     connect(n_startscroll, &QAction::triggered, this, [this] {
         n_startscroll->setChecked(true);

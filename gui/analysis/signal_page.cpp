@@ -1,7 +1,6 @@
 #include "gui/analysis/signal_page.h"
 
 #include <QAbstractTableModel>
-#include <QActionGroup>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -23,6 +22,7 @@
 #include "gui/analysis/filter_export_dialog.h"
 #include "gui/analysis/indicator_analysis_window.h"
 #include "gui/widgets/chart_axes_view.h"
+#include "gui/widgets/menu_choices.h"
 #include "gui/widgets/paint_style.h"
 
 namespace duzuvad::gui {
@@ -66,8 +66,7 @@ private:
 
 namespace {
 
-const char* const kSpeedNames[] = {"慢速", "中速", "快速", "特快"};
-constexpr int kSpeedIntervals[] = {1000, 800, 500, 300};
+constexpr int kSpeedIntervals[] = {1000, 800, 500, 300};  // "慢速", "中速", "快速", "特快"
 const int kYLimits[] = {10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 120, 150,
                         200, 250, 300, 350, 400, 500, 600, 700, 800, 900, 1000};
 
@@ -253,36 +252,20 @@ QWidget* SignalPage::build_signal_controls() {
 
 void SignalPage::build_menu() {
     pm_ftc = new QMenu(this);
-    auto* run = new QActionGroup(this);
-    n_startscroll = pm_ftc->addAction(QStringLiteral("开始滚动"));
-    n_stopscroll = pm_ftc->addAction(QStringLiteral("停止滚动"));
-    for (QAction* a : {n_startscroll, n_stopscroll}) {
-        a->setCheckable(true);
-        run->addAction(a);
-    }
-    n_stopscroll->setChecked(true);
+    const auto run =
+        add_choices(pm_ftc, {QStringLiteral("开始滚动"), QStringLiteral("停止滚动")}, 1);
+    n_startscroll = run[0];
+    n_stopscroll = run[1];
     pm_ftc->addSeparator();
-    auto* direction = new QActionGroup(this);
-    n_scrollright = pm_ftc->addAction(QStringLiteral("向右滚动"));
-    n_scrollleft = pm_ftc->addAction(QStringLiteral("向左滚动"));
-    for (QAction* a : {n_scrollright, n_scrollleft}) {
-        a->setCheckable(true);
-        direction->addAction(a);
-    }
-    n_scrollright->setChecked(true);
+    const auto direction =
+        add_choices(pm_ftc, {QStringLiteral("向右滚动"), QStringLiteral("向左滚动")}, 0);
+    n_scrollright = direction[0];
+    n_scrollleft = direction[1];
     pm_ftc->addSeparator();
-    auto* speeds = new QActionGroup(this);
     timer = new QTimer(this);
     timer->setInterval(kSpeedIntervals[0]);
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = pm_ftc->addAction(QString::fromUtf8(kSpeedNames[i]));
-        a->setCheckable(true);
-        speeds->addAction(a);
-        const int ms = kSpeedIntervals[i];
-        connect(a, &QAction::triggered, this, [this, ms] { timer->setInterval(ms); });
-        n_speeds[static_cast<std::size_t>(i)] = a;
-    }
-    n_speeds[0]->setChecked(true);
+    n_speeds = add_choices(pm_ftc, speed_names(), 0,
+                           [this](int i) { timer->setInterval(kSpeedIntervals[i]); });
     connect(n_startscroll, &QAction::triggered, this, [this] {
         n_startscroll->setChecked(true);
         timer->start();

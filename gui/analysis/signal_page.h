@@ -70,7 +70,7 @@ public:
     QAction* n_stopscroll;
     QAction* n_scrollright;
     QAction* n_scrollleft;
-    std::array<QAction*, 4> n_speeds{};  // "慢速", "中速", "快速", "特快"
+    std::vector<QAction*> n_speeds;  // "慢速", "中速", "快速", "特快"
     QTimer* timer;
 
 public Q_SLOTS:

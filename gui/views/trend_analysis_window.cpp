@@ -1,6 +1,5 @@
 #include "gui/views/trend_analysis_window.h"
 
-#include <QActionGroup>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -9,6 +8,7 @@
 #include "gui/views/main_omission_page.h"
 #include "gui/views/special_omission_page.h"
 #include "gui/views/tail_omission_page.h"
+#include "gui/widgets/menu_choices.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -41,9 +41,7 @@ const PageEntry kPages[] = {
     {&Tf_fxd::ts_average, "ts_average", "离中量"},
 };
 
-const char* const kDisplayModes[] = {"球+数字", "球", "方块+数字", "方块"};
-const char* const kSpeedNames[] = {"慢速", "中速", "快速", "特快"};
-constexpr int kSpeedIntervals[] = {1000, 800, 500, 200};
+constexpr int kSpeedIntervals[] = {1000, 800, 500, 200};  // "慢速", "中速", "快速", "特快"
 
 }  // namespace
 
@@ -84,52 +82,20 @@ Tf_fxd::~Tf_fxd() = default;
 
 void Tf_fxd::build_menus() {
     pm1 = new QMenu(this);
-    QMenu* modes = pm1->addMenu(QStringLiteral("显示模式"));
-    auto* mode_group = new QActionGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = modes->addAction(QString::fromUtf8(kDisplayModes[i]));
-        a->setCheckable(true);
-        mode_group->addAction(a);
-        connect(a, &QAction::triggered, this,
-                [this, i] { set_display_mode(static_cast<DisplayMode>(i)); });
-        n_display_modes[static_cast<std::size_t>(i)] = a;
-    }
-    n_display_modes[0]->setChecked(true);
-
-    auto* run_group = new QActionGroup(this);
-    n_startscroll = pm1->addAction(QStringLiteral("开始滚动"));
-    n_stopscroll = pm1->addAction(QStringLiteral("停止滚动"));
-    for (QAction* a : {n_startscroll, n_stopscroll}) {
-        a->setCheckable(true);
-        run_group->addAction(a);
-    }
-    n_stopscroll->setChecked(true);
+    n_display_modes = add_choices(pm1->addMenu(QStringLiteral("显示模式")), display_mode_names(), 0,
+                                  [this](int i) { set_display_mode(static_cast<DisplayMode>(i)); });
+    const auto run = add_choices(pm1, {QStringLiteral("开始滚动"), QStringLiteral("停止滚动")}, 1);
+    n_startscroll = run[0];
+    n_stopscroll = run[1];
     connect(n_startscroll, &QAction::triggered, this, &Tf_fxd::n_startscrollClick);
     connect(n_stopscroll, &QAction::triggered, this, &Tf_fxd::n_stopscrollClick);
-
-    QMenu* direction = pm1->addMenu(QStringLiteral("滚动方向"));
-    auto* direction_group = new QActionGroup(this);
-    n_scrolldown = direction->addAction(QStringLiteral("向下滚动"));
-    n_scrollup = direction->addAction(QStringLiteral("向上滚动"));
-    for (QAction* a : {n_scrolldown, n_scrollup}) {
-        a->setCheckable(true);
-        direction_group->addAction(a);
-    }
-    n_scrolldown->setChecked(true);
-    connect(n_scrolldown, &QAction::triggered, this, [this] { scroll_down_ = true; });
-    connect(n_scrollup, &QAction::triggered, this, [this] { scroll_down_ = false; });
-
-    QMenu* speed = pm1->addMenu(QStringLiteral("滚动速度"));
-    auto* speed_group = new QActionGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = speed->addAction(QString::fromUtf8(kSpeedNames[i]));
-        a->setCheckable(true);
-        speed_group->addAction(a);
-        const int ms = kSpeedIntervals[i];
-        connect(a, &QAction::triggered, this, [this, ms] { set_scroll_interval(ms); });
-        n_speeds[static_cast<std::size_t>(i)] = a;
-    }
-    n_speeds[0]->setChecked(true);
+    const auto direction = add_choices(pm1->addMenu(QStringLiteral("滚动方向")),
+                                       {QStringLiteral("向下滚动"), QStringLiteral("向上滚动")}, 0,
+                                       [this](int i) { scroll_down_ = i == 0; });
+    n_scrolldown = direction[0];
+    n_scrollup = direction[1];
+    n_speeds = add_choices(pm1->addMenu(QStringLiteral("滚动速度")), speed_names(), 0,
+                           [this](int i) { set_scroll_interval(kSpeedIntervals[i]); });
 
     pm1->addSeparator();
     n_filtercond = pm1->addAction(QStringLiteral("过滤条件"));

@@ -77,12 +77,12 @@ public:
     DataTablesPage* cgd = nullptr;  // "常规数据表"
 
     QMenu* pm1;
-    std::array<QAction*, 4> n_display_modes{};  // "球+数字", "球", "方块+数字", "方块"
+    std::vector<QAction*> n_display_modes;  // "球+数字", "球", "方块+数字", "方块"
     QAction* n_startscroll;
     QAction* n_stopscroll;
     QAction* n_scrolldown;
     QAction* n_scrollup;
-    std::array<QAction*, 4> n_speeds{};  // "慢速", "中速", "快速", "特快"
+    std::vector<QAction*> n_speeds;  // "慢速", "中速", "快速", "特快"
     QAction* n_filtercond;
     QMenu* pm2;
     QAction* n_clearselect;
