@@ -45,7 +45,9 @@ CharacteristicPage::CharacteristicPage(Tf_zbpxz& window) : w_(window) {
     sg_txd->setObjectName(QStringLiteral("sg_txd"));
     for (QTableView* view : {sg_txd_head, sg_txd}) {
         view->setModel(model_);
-        view->setItemDelegate(new CharacteristicDelegate(w_.balls(), mode_, this));
+        view->setItemDelegate(new OmissionCellDelegate(
+            w_.balls(), mode_,
+            [model = model_](int row, int column) { return model->look(row, column); }, this));
         view->horizontalHeader()->hide();
         view->verticalHeader()->hide();
         view->verticalHeader()->setDefaultSectionSize(kDefaultCellWidth);

@@ -1,7 +1,5 @@
 #include "gui/analysis/characteristic_table_model.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 #include "engine/data/draw_record.h"
@@ -129,26 +127,6 @@ QVariant CharacteristicTableModel::data(const QModelIndex& index, int role) cons
         default:
             return {};
     }
-}
-
-CharacteristicDelegate::CharacteristicDelegate(const BallStrips& balls, const DisplayMode& mode,
-                                               QObject* parent)
-    : QStyledItemDelegate(parent), balls_(balls), mode_(mode) {}
-
-void CharacteristicDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index) const {
-    const auto* model = qobject_cast<const CharacteristicTableModel*>(index.model());
-    if (!model || option.rect.isEmpty()) return;
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    QImage cell(option.rect.size() * ratio, QImage::Format_RGB32);
-    cell.setDevicePixelRatio(ratio);
-    {
-        QPainter p(&cell);
-        p.setFont(option.font);
-        paint_omission_cell(p, QRect(QPoint(0, 0), option.rect.size()),
-                            model->look(index.row(), index.column()), mode_, balls_);
-    }
-    painter->drawImage(option.rect.topLeft(), cell);
 }
 
 }  // namespace duzuvad::gui

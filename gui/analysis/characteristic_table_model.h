@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QStyledItemDelegate>
 #include <vector>
 
 #include "engine/analysis/indicator_analysis.h"
@@ -41,20 +40,6 @@ private:
     CharacteristicTable table_;
     std::vector<bool> flags_ = std::vector<bool>(kMaxFlags, false);
     int columns_ = 2;
-};
-
-// Paints the cells of a CharacteristicTableModel in the window's display mode.
-class CharacteristicDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    CharacteristicDelegate(const BallStrips& balls, const DisplayMode& mode,
-                           QObject* parent = nullptr);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-
-private:
-    const BallStrips& balls_;
-    const DisplayMode& mode_;
 };
 
 }  // namespace duzuvad::gui

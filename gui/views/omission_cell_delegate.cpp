@@ -21,13 +21,12 @@ void paint_omission_cell(QPainter& p, const QRect& rect, const OmissionTableMode
 }
 
 OmissionCellDelegate::OmissionCellDelegate(const BallStrips& balls, const DisplayMode& mode,
-                                           QObject* parent)
-    : QStyledItemDelegate(parent), balls_(balls), mode_(mode) {}
+                                           LookOf look, QObject* parent)
+    : QStyledItemDelegate(parent), balls_(balls), mode_(mode), look_(std::move(look)) {}
 
 void OmissionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-    const auto* model = qobject_cast<const OmissionTableModel*>(index.model());
-    if (!model || option.rect.isEmpty()) return;
+    if (!index.isValid() || option.rect.isEmpty()) return;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     QImage cell(option.rect.size() * ratio, QImage::Format_RGB32);
     cell.setDevicePixelRatio(ratio);
@@ -35,7 +34,7 @@ void OmissionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         QPainter p(&cell);
         p.setFont(option.font);
         paint_omission_cell(p, QRect(QPoint(0, 0), option.rect.size()),
-                            model->look(index.row(), index.column()), mode_, balls_);
+                            look_(index.row(), index.column()), mode_, balls_);
     }
     painter->drawImage(option.rect.topLeft(), cell);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStyledItemDelegate>
+#include <functional>
 
 #include "gui/views/omission_table_model.h"
 #include "gui/widgets/ball_drawer.h"
@@ -17,11 +18,13 @@ enum class DisplayMode { ball_number = 0, ball = 1, block_number = 2, block = 3 
 void paint_omission_cell(QPainter& p, const QRect& rect, const OmissionTableModel::Look& look,
                          DisplayMode mode, const BallStrips& balls);
 
-// Paints the cells of an OmissionTableModel, each through an off-screen image.
+// Paints the cells of a ball table, each through an off-screen image, as `look` describes them.
 class OmissionCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    OmissionCellDelegate(const BallStrips& balls, const DisplayMode& mode,
+    using LookOf = std::function<OmissionTableModel::Look(int row, int column)>;
+
+    OmissionCellDelegate(const BallStrips& balls, const DisplayMode& mode, LookOf look,
                          QObject* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -29,6 +32,7 @@ public:
 private:
     const BallStrips& balls_;
     const DisplayMode& mode_;
+    LookOf look_;
 };
 
 }  // namespace duzuvad::gui

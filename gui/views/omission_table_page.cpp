@@ -80,7 +80,9 @@ OmissionTablePage::OmissionTablePage(Tf_fxd& shell, const OmissionPageSpec& spec
     bar->addStretch(1);
 
     model_ = new OmissionTableModel(spec.area, this);
-    delegate_ = new OmissionCellDelegate(shell_.balls(), shell_.display_mode, this);
+    delegate_ = new OmissionCellDelegate(
+        shell_.balls(), shell_.display_mode,
+        [model = model_](int row, int column) { return model->look(row, column); }, this);
     grid_ = new QTableView;
     grid_->setObjectName(QString::fromLatin1(spec.grid));
     grid_->setHorizontalHeader(new DrawGridHeader(grid_));
