@@ -67,19 +67,6 @@ CLI::Validator kline_check() {
         "");
 }
 
-CLI::Validator word_of(std::vector<std::string> words) {
-    return CLI::Validator(
-        [words](std::string& text) {
-            for (const std::string& w : words)
-                if (text == w) return std::string();
-            std::string list;
-            for (const std::string& w : words)
-                list += (list.empty() ? "" : ", ") + w;
-            return "must be one of " + list + ": " + text;
-        },
-        "");
-}
-
 tzbpxz_zj1 components_of(const std::string& text) {
     if (text.empty()) return default_analysis_components();
     std::vector<std::string> names = split(text, ',');

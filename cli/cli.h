@@ -49,6 +49,8 @@ CLI::Option* add_number_option(CLI::App& command, const std::string& name,
                                const std::string& help);
 // Refuses a number outside lo..hi.
 CLI::Validator number_within(int lo, int hi);
+// Refuses anything but one of the words; the placeholder lists them, so it adds no description.
+CLI::Validator word_of(std::vector<std::string> words);
 
 // The trend commands' shared options. "--coldhot Q,C,H" and "--f-coldhot Q,C,H" set the cold/hot
 // limits of the main and special area (20, 1, 5 when absent); "--predict NN,NN,..." appends the

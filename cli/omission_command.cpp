@@ -102,20 +102,6 @@ CLI::Validator one_of_check(std::optional<int> (*read)(const std::string&),
         "");
 }
 
-// One of the words; the placeholder already lists them, so the check adds no description.
-CLI::Validator word_of(std::vector<std::string> words) {
-    return CLI::Validator(
-        [words](std::string& text) {
-            for (const std::string& w : words)
-                if (text == w) return std::string();
-            std::string list;
-            for (const std::string& w : words)
-                list += (list.empty() ? "" : ", ") + w;
-            return "must be one of " + list + ": " + text;
-        },
-        "");
-}
-
 }  // namespace
 
 std::vector<Command> add_omission_commands(CLI::App& program) {

@@ -45,6 +45,19 @@ CLI::Validator number_within(int lo, int hi) {
         "");
 }
 
+CLI::Validator word_of(std::vector<std::string> words) {
+    return CLI::Validator(
+        [words](std::string& text) {
+            for (const std::string& w : words)
+                if (text == w) return std::string();
+            std::string list;
+            for (const std::string& w : words)
+                list += (list.empty() ? "" : ", ") + w;
+            return "must be one of " + list + ": " + text;
+        },
+        "");
+}
+
 std::string synopsis(const CLI::App& parser) {
     std::string name = parser.get_name();
     for (const CLI::App* up = parser.get_parent(); up != nullptr; up = up->get_parent())
