@@ -66,6 +66,13 @@ AnalysisSeries first_numbers() {
     return series_of({1, 3, 7, 1, 10, 6}, 1, 10);
 }
 
+// Exports go to this combination window, as the main window wires them.
+void exports_to(Tf_zbpxz& w, Tf_zh& zh) {
+    w.export_to_filter = [&zh](ExportList list, const CustomEntry& entry) {
+        return zh.add_exported_custom(list, entry);
+    };
+}
+
 void show(Tf_zbpxz& w) {
     w.resize(1100, 700);
     w.show();
@@ -310,9 +317,7 @@ void IndicatorAnalysisWindowTest::exportEndsInTheChosenList() {
     six_draws(f);
     Tf_zh zh(f.ctx);
     Tf_zbpxz w(f.ctx);
-    w.export_to_filter = [&zh](ExportList list, const CustomEntry& entry) {
-        return zh.add_exported_custom(list, entry);
-    };
+    exports_to(w, zh);
     w.show_series(first_numbers());
     show(w);
     ListConditionPage* target = special ? zh.special_area->back_panel->page_selfzb : zh.page_selfzb;
@@ -384,9 +389,7 @@ void IndicatorAnalysisWindowTest::exportRefusals() {
     six_draws(f);
     Tf_zh zh(f.ctx);
     Tf_zbpxz w(f.ctx);
-    w.export_to_filter = [&zh](ExportList list, const CustomEntry& entry) {
-        return zh.add_exported_custom(list, entry);
-    };
+    exports_to(w, zh);
     w.show_series(first_numbers());
     show(w);
     answer<Tf_filter_zbpxz>([&](Tf_filter_zbpxz& d) {
@@ -415,9 +418,7 @@ void IndicatorAnalysisWindowTest::listRefusalShowsNoSuccess() {
     six_draws(f);
     Tf_zh zh(f.ctx);
     Tf_zbpxz w(f.ctx);
-    w.export_to_filter = [&zh](ExportList list, const CustomEntry& entry) {
-        return zh.add_exported_custom(list, entry);
-    };
+    exports_to(w, zh);
     std::string expression = "z_num1";
     if (full) {
         for (int i = 0; i < kMaxCustomEntries; ++i)
@@ -766,9 +767,7 @@ void IndicatorAnalysisWindowTest::screenshots() {
     six_draws(f);
     Tf_zh zh(f.ctx);
     Tf_zbpxz w(f.ctx);
-    w.export_to_filter = [&zh](ExportList list, const CustomEntry& entry) {
-        return zh.add_exported_custom(list, entry);
-    };
+    exports_to(w, zh);
     std::vector<std::int32_t> values;
     for (int i = 0; i < 60; ++i)
         values.push_back((i * 7 + 3) % 23 + 1);
