@@ -121,7 +121,8 @@ void print_signal(Context& ctx, const AnalysisSeries& series, const DerivedSerie
     for (std::size_t row = 0; row < 5; ++row) {
         std::vector<std::string> cells;
         for (const SignalColumn& c : columns)
-            cells.push_back(row < c.marks.size() ? signal_text(kind, c.marks[row], o.words) : "");
+            cells.push_back(
+                row < static_cast<std::size_t>(c.rows) ? signal_text(kind, c.mark, o.words) : "");
         print_row(ctx.out, cells);
     }
 }

@@ -242,7 +242,8 @@ std::vector<SignalColumn> signal_columns(const std::vector<std::int32_t>& derive
         if (length[k] == 0) continue;  // the empty first column
         const std::size_t at = first[k];
         columns[k].issue = at < issues.size() ? issues[at] : 0;
-        columns[k].marks.assign(length[k], x[at] ? 'X' : 'O');
+        columns[k].mark = x[at] ? 'X' : 'O';
+        columns[k].rows = length[k];
     }
     return columns;
 }

@@ -115,7 +115,12 @@ enum class SignalKind { rise, parity, prime, size };
 
 struct SignalColumn {
     std::int32_t issue = 0;  // the draw that opened the column; 0 for an empty first column
-    std::string marks;       // 'X' or 'O', top to bottom, at most five
+    // The marks of a column are all alike, so a column is its mark and how many: no text to
+    // build for each of the thousand-odd columns of a history.
+    char mark = 'O';  // 'X' or 'O'
+    int rows = 0;     // at most five
+
+    std::string marks() const { return std::string(static_cast<std::size_t>(rows), mark); }
 };
 
 // Marks of the derived values, first draw to last. Odd is a remainder by 2 other than 0, so

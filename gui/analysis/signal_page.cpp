@@ -54,8 +54,8 @@ public:
             return c.issue == kPredictIssue ? QStringLiteral("预测区") : QString::number(c.issue);
         }
         const auto k = static_cast<std::size_t>(index.row() - 1);
-        if (k >= c.marks.size()) return {};
-        return QString::fromStdString(signal_text(kind_, c.marks[k], words_));
+        if (k >= static_cast<std::size_t>(c.rows)) return {};
+        return QString::fromStdString(signal_text(kind_, c.mark, words_));
     }
 
 private:

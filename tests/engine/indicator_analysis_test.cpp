@@ -42,7 +42,7 @@ AnalysisSeries series_of(std::vector<std::int32_t> values, std::int32_t low, std
 std::vector<std::string> marks_of(const std::vector<SignalColumn>& columns) {
     std::vector<std::string> out;
     for (const auto& c : columns)
-        out.push_back(c.marks);
+        out.push_back(c.marks());
     return out;
 }
 
