@@ -1,6 +1,7 @@
 #include "engine/analysis/indicator_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/data/number_text.h"
@@ -12,6 +13,17 @@ namespace {
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+
+// The prime test by table for the small values most series hold; trial division otherwise.
+bool prime_value(std::int32_t v) {
+    static const std::array<bool, 1024> small = [] {
+        std::array<bool, 1024> table{};
+        for (std::size_t x = 0; x < table.size(); ++x)
+            table[x] = is_prime(static_cast<std::int64_t>(x));
+        return table;
+    }();
+    return v >= 0 && v < 1024 ? small[static_cast<std::size_t>(v)] : is_prime(v);
+}
 
 std::int32_t clamped(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp(v, kInt32Min, kInt32Max));
@@ -210,7 +222,7 @@ std::vector<SignalColumn> signal_columns(const std::vector<std::int32_t>& derive
             break;
         case SignalKind::prime:
             for (std::size_t i = 0; i < count; ++i)
-                x[i] = !is_prime(derived[i]);
+                x[i] = !prime_value(derived[i]);
             break;
         case SignalKind::size:
             for (std::size_t i = 0; i < count; ++i)
