@@ -56,7 +56,7 @@ private:
 };
 
 bool is_banker(SchemeKind kind) {
-    return kSchemeKinds[static_cast<std::size_t>(kind)].banker;
+    return scheme_kind_info(kind).banker;
 }
 
 // What column 2 of a past row holds and a formula is judged against.
@@ -280,6 +280,7 @@ std::optional<SchemeRun> run_scheme(const SchemeRunInput& input, const Indicator
         SchemeRow row;
         row.predict = n == count + 1;
         row.issue = view.record_at(n)[0];
+        row.cells.reserve(static_cast<std::size_t>(g));
         for (int k = 0; k < g; ++k) {
             const FormulaResult& r = columns[static_cast<std::size_t>(k)][at];
             if (r.ok) {
