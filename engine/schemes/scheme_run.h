@@ -68,6 +68,7 @@ struct SchemeRun {
     std::string expression;
     std::int32_t lower = 0;
     std::int32_t upper = 999;
+    SchemeListOrder order = SchemeListOrder::regular;
     int draws = 0;                  // D
     std::vector<SchemeRow> rows;    // D past rows, then the predict row
     std::vector<int> right_counts;  // per formula over the past rows
