@@ -26,12 +26,12 @@ void Tf_tdsh::reload_schemes(int type_index) {
     type_index_ = type_index;
     SchemeSetsRead read = load_scheme_sets(ctx_.ws.app_dir, type_index);
     sets_ = std::move(read.sets);
-    if (!read.errors.empty()) {
-        QStringList lines;
-        for (const std::string& e : read.errors)
-            lines << QString::fromStdString(e);
-        ctx_.prompter.message(lines.join(QLatin1Char('\n')));
-    }
+    // Said when the pages are next shown: a start-up in an unusable folder has its own messages,
+    // and the schemes matter only once the user opens them.
+    pending_errors_.clear();
+    for (const std::string& e : read.errors)
+        pending_errors_ << QString::fromStdString(e);
+    if (isVisible()) FormShow();
     for (SchemePage* p : pages_)
         if (p && p->kind() != SchemeKind::selfsh) p->show_loaded_sets();
 }
@@ -54,6 +54,10 @@ void Tf_tdsh::setVisible(bool visible) {
 void Tf_tdsh::FormShow() {
     for (SchemePage* p : pages_)
         p->fill_issues();
+    if (pending_errors_.isEmpty()) return;
+    const QString text = pending_errors_.join(QLatin1Char('\n'));
+    pending_errors_.clear();
+    ctx_.prompter.message(text);
 }
 
 }  // namespace duzuvad::gui

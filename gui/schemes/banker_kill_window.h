@@ -42,6 +42,7 @@ private:
     AppContext& ctx_;
     SchemeSets sets_;
     int type_index_ = 0;
+    QStringList pending_errors_;  // scheme files that could not be read or created
     std::array<SchemePage*, kSchemeKindCount> pages_{};
 };
 

@@ -142,6 +142,7 @@ private Q_SLOTS:
     void customPageLoadsItsFile();
     void customPageRefusesABadFile();
     void typeSwitchLoadsTheTypesFiles();
+    void unwritableFolderIsSaidOnShow();
     void screenshots();
 };
 
@@ -519,6 +520,26 @@ void BankerKillWindowTest::typeSwitchLoadsTheTypesFiles() {
     QCOMPARE(file_lines(t.f.dir() / scheme_file_name(SchemeKind::hmsw, 3))[0], "z_num1%10");
     QCOMPARE(file_lines(t.f.dir() / scheme_file_name(SchemeKind::hmsw, 0))[0],
              kDefaultSchemeFormula);
+}
+
+void BankerKillWindowTest::unwritableFolderIsSaidOnShow() {
+    // A data folder below a plain file can be neither read nor created.
+    AppFixture probe;
+    std::ofstream(probe.dir() / "blocker") << "x";
+    AppFixture f(probe.dir() / "blocker" / "app");
+    f.ws.open();
+    f.prompter.shown.clear();
+    Tf_tdsh w(f.ctx);
+    QVERIFY(f.prompter.messages().isEmpty());
+    w.show();
+    QCOMPARE(f.prompter.messages().size(), 1);
+    // The pages still work on the defaults; a confirmed edit says it was not saved.
+    SchemePage& p = *w.page(SchemeKind::hmsh);
+    QCOMPARE(p.e_formula->text(), QStringLiteral("[-1]z_hw"));
+    p.e_formula->setText(QStringLiteral("z_num1"));
+    p.b_save->click();
+    QCOMPARE(f.prompter.messages().size(), 2);
+    QCOMPARE(w.sets().hmsh.formula(0, 0), "z_num1");
 }
 
 void BankerKillWindowTest::screenshots() {
