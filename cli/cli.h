@@ -17,9 +17,11 @@ struct Context {
     std::ostream& err;
 };
 
-// A command that cannot do its work throws this with the message for standard error.
+// A command that cannot do its work throws this with the message for standard error and the exit
+// status: 1 when the work failed, 2 when a command reports its bad arguments this way.
 struct Failure {
     std::string message;
+    int status = 1;
 };
 
 // A command's parser and what it does once its options are read and the workspace is open. The
@@ -38,6 +40,7 @@ std::vector<Command> add_stats_commands(CLI::App& program);
 std::vector<Command> add_omission_commands(CLI::App& program);
 std::vector<Command> add_table_commands(CLI::App& program);
 std::vector<Command> add_analyse_commands(CLI::App& program);
+std::vector<Command> add_scheme_commands(CLI::App& program);
 
 // A command with its one-line summary, listed under "Commands" in the program's help.
 CLI::App* add_command(CLI::App& program, const std::string& name, const std::string& summary);

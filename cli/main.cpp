@@ -70,7 +70,8 @@ bool open_workspace(duzuvad::Workspace& ws, int type) {
 
 int main(int argc, char** argv) {
     CLI::App program(
-        "Duzuvad without its windows: history, indicator values, formulas, filters, trend tables.",
+        "Duzuvad without its windows: history, indicator values, formulas, filters, trend tables, "
+        "schemes.",
         "duzuvad-cli");
     program.formatter(std::make_shared<duzuvad::cli::HelpFormatter>());
     program.set_help_flag("-h,--help", "print this help and exit");
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
     for (auto family : {duzuvad::cli::add_history_commands, duzuvad::cli::add_indicator_commands,
                         duzuvad::cli::add_formula_commands, duzuvad::cli::add_filter_commands,
                         duzuvad::cli::add_stats_commands, duzuvad::cli::add_omission_commands,
-                        duzuvad::cli::add_table_commands, duzuvad::cli::add_analyse_commands})
+                        duzuvad::cli::add_table_commands, duzuvad::cli::add_analyse_commands,
+                        duzuvad::cli::add_scheme_commands})
         for (Command& c : family(program))
             commands.push_back(std::move(c));
 
@@ -140,6 +142,6 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const duzuvad::cli::Failure& f) {
         std::cerr << f.message << "\n";
-        return kFailed;
+        return f.status;
     }
 }

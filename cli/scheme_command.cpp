@@ -1,0 +1,164 @@
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "engine/schemes/scheme_files.h"
+#include "engine/schemes/scheme_run.h"
+
+namespace duzuvad::cli {
+namespace {
+
+constexpr int kBadArguments = 2;
+
+struct SchemeOptions {
+    std::string kind;
+    std::string file;
+    std::optional<int> scheme;
+    std::optional<int> count;
+    std::optional<int> from;
+    std::optional<int> order;
+    std::optional<int> row;
+};
+
+[[noreturn]] void refuse(const std::string& message) {
+    throw Failure{message, kBadArguments};
+}
+
+// The scheme's formulas in use and, for selfsh, the definition they come with.
+SchemeRunInput scheme_input(Context& ctx, const SchemeOptions& o) {
+    SchemeRunInput in;
+    in.kind = *scheme_kind_from_name(o.kind);
+    const SchemeKindInfo& info = scheme_kind_info(in.kind);
+    const int count = o.count.value_or(info.default_count);
+    if (count < 1 || count > info.slots)
+        refuse("--count: must be from 1 to " + std::to_string(info.slots) + " for " + o.kind);
+    const int scheme = o.scheme.value_or(1) - 1;
+    if (in.kind == SchemeKind::selfsh) {
+        if (o.file.empty()) refuse("--file: the *.scs file is required for selfsh");
+        CustomKillRead read = read_custom_kill_file(o.file);
+        if (!read.definition) refuse(o.file + ": " + read.error);
+        in.formulas = read.definition->schemes.formulas_in_use(scheme, count);
+        in.expression = read.definition->indicator;
+        in.lower = read.definition->lower;
+        in.upper = read.definition->upper;
+    } else {
+        const std::filesystem::path file =
+            o.file.empty() ? ctx.ws.data_path(scheme_file_name(in.kind, ctx.ws.cur_cpstyle))
+                           : std::filesystem::path(o.file);
+        SchemeFileRead read = load_scheme_file(file, info.slots);
+        if (!read.error.empty()) refuse(file.string() + ": " + read.error);
+        in.formulas = read.set.formulas_in_use(scheme, count);
+    }
+
+    // The drawn records; a stored predict placeholder lends the predict row its numbers.
+    const t_s_dm& store = ctx.ws.s_dm;
+    const int drawn = store.last_drawn();
+    in.history = DrawView{store.view().slots, drawn, drawn};
+    for (int n = drawn + 1; n <= store.record_count(); ++n)
+        if (store.record(n)[0] == kPredictIssue) in.predict = store.record(n);
+    in.start = drawn >= 50 ? drawn - 49 : 1;
+    if (o.from) {
+        in.start = 0;
+        for (int n = 1; n <= drawn; ++n)
+            if (store.record(n)[0] == *o.from) in.start = n;
+        if (in.start == 0) refuse("--from: no draw with issue " + std::to_string(*o.from));
+    }
+    in.order = static_cast<SchemeListOrder>(o.order.value_or(0));
+    return in;
+}
+
+SchemeRun run_of(Context& ctx, const SchemeOptions& o) {
+    const SchemeRunInput in = scheme_input(ctx, o);
+    return *run_scheme(in, ctx.ws.indicator_context());
+}
+
+void report_failures(Context& ctx, const SchemeRun& run) {
+    if (!run.failure && !run.indicator_failure) return;
+    if (run.indicator_failure) ctx.err << scheme_indicator_failure_text(run) << "\n";
+    if (run.failure) ctx.err << scheme_failure_text(run) << "\n";
+}
+
+void print_scheme(Context& ctx, const SchemeOptions& o) {
+    const SchemeRun run = run_of(ctx, o);
+    for (const std::vector<std::string>& row : scheme_grid(run)) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            ctx.out << (c ? "\t" : "") << row[c];
+        ctx.out << "\n";
+    }
+    report_failures(ctx, run);
+}
+
+void print_statistics(Context& ctx, const SchemeOptions& o) {
+    const SchemeRun run = run_of(ctx, o);
+    const SchemeIntersection s = scheme_intersection(run, o.row.value_or(0));
+    if (!s.message.empty()) refuse(s.message);
+    ctx.out << s.by_value << "\n" << s.by_count << "\n";
+}
+
+void add_scheme_options(CLI::App& command, SchemeOptions& o) {
+    std::vector<std::string> kinds;
+    std::string names;
+    for (const SchemeKindInfo& k : kSchemeKinds) {
+        kinds.emplace_back(k.name);
+        names += (names.empty() ? "" : "|") + std::string(k.name);
+    }
+    command
+        .add_option("--kind", o.kind,
+                    "the page: 主区杀号, 副区杀号, 主区定胆, 副区定胆, "
+                    "主区杀尾 or 自定义杀号")
+        ->type_name(names)
+        ->check(word_of(kinds))
+        ->required();
+    command
+        .add_option("--file", o.file,
+                    "the scheme file (default save/<kind><T>.txt of the data folder, created with "
+                    "defaults when absent); for selfsh the *.scs file, required")
+        ->type_name("F");
+    add_number_option(command, "--scheme", o.scheme, "N", "the scheme, 1 to 10 (default 1)")
+        ->check(number_within(1, kSchemesPerKind));
+    add_number_option(command, "--count", o.count, "G",
+                      "the formulas in use, 1 to the kind's slots (default: the kind's default)");
+    add_number_option(command, "--from", o.from, "I",
+                      "the first draw analysed, a stored issue (default: the 50th from the end)");
+    add_number_option(command, "--order", o.order, "0|1|2",
+                      "the list order: 0 regular (default), 1 rarest first, 2 commonest first")
+        ->check(number_within(0, 2));
+}
+
+}  // namespace
+
+std::vector<Command> add_scheme_commands(CLI::App& program) {
+    auto scheme_options = std::make_shared<SchemeOptions>();
+    CLI::App* scheme =
+        add_command(program, "scheme", "a banker or kill scheme run, the grid tab-separated");
+    add_scheme_options(*scheme, *scheme_options);
+    scheme->footer(
+        "Output: the whole grid, one line per row, cells separated by tabs, each exactly as the "
+        "window shows it: the header, a row per draw from --from on, the predict row "
+        "(\"预测期\"), the header again and the \"正确率\" row. When a formula could not be "
+        "evaluated, \"第N条公式有误：\" and the message follow on standard error (for selfsh "
+        "also \"公式有误:\" and the message of its indicator expression); the exit status stays 0. "
+        "Bad arguments, an issue not stored and a file that cannot be read exit with 2.");
+
+    auto stats_options = std::make_shared<SchemeOptions>();
+    CLI::App* stats = add_command(program, "scheme-stats",
+                                  "the intersection counts (交集统计) of one row of a scheme run");
+    add_scheme_options(*stats, *stats_options);
+    add_number_option(*stats, "--row", stats_options->row, "R",
+                      "the grid row: 1 to D for a past draw, D+1 for the predict row")
+        ->required();
+    stats->footer(
+        "Output: two lines, the values by number (\"按数字序\") and by count (\"按公式序\"), each "
+        "value followed by its count in full-width brackets and \"；\". A row outside 1 to D+1 "
+        "gives \"请先在上面图表中选中要统计的那一期所在行。\" and exit status 2.");
+
+    return {
+        {scheme, [scheme_options](Context& ctx) { print_scheme(ctx, *scheme_options); }},
+        {stats, [stats_options](Context& ctx) { print_statistics(ctx, *stats_options); }},
+    };
+}
+
+}  // namespace duzuvad::cli
