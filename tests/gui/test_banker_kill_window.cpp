@@ -133,6 +133,7 @@ private Q_SLOTS:
     void assistantFillsTheEdit();
     void runFillsTheGridAsTheEngine();
     void failingFormulaIsReportedOnce();
+    void predictPlaceholderStays();
     void stoppedRunKeepsTheGrid();
     void drillDownFillsTheMemo();
     void intersectionNeedsADrawRow();
@@ -309,6 +310,23 @@ void BankerKillWindowTest::failingFormulaIsReportedOnce() {
     QCOMPARE(t.f.prompter.messages()[0], QString::fromStdString(scheme_failure_text(*p.run())));
     // A failure is never right.
     QCOMPARE(p.grid_model->text(1, 5), QStringLiteral("-1"));
+}
+
+void BankerKillWindowTest::predictPlaceholderStays() {
+    Window t;
+    t.f.ws.s_dm.append();
+    t.f.ws.s_dm.record_for_write(kDraws + 1)[0] = kPredictIssue;
+    t.f.ws.s_dm.record_for_write(kDraws + 1)[1] = 9;
+    t.w->FormShow();
+    SchemePage& p = t.page(SchemeKind::hmsh);
+    // Not a start issue to choose, yet the predict row's numbers.
+    QCOMPARE(p.cb_qsq->count(), kDraws);
+    t.w->sets().hmsh.set_formula(0, 0, "z_num1");
+    p.b_start->click();
+    QCOMPARE(p.run()->draws, 50);
+    QCOMPARE(p.run()->rows.back().cells[0].value, 9);
+    QCOMPARE(t.f.ws.s_dm.record_count(), kDraws + 1);
+    QCOMPARE(t.f.ws.s_dm.record(kDraws + 1)[0], kPredictIssue);
 }
 
 void BankerKillWindowTest::stoppedRunKeepsTheGrid() {
