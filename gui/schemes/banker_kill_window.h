@@ -1,27 +1,49 @@
 #pragma once
 
+#include <QTabWidget>
 #include <QWidget>
+#include <array>
 
 #include "engine/data/type_editing.h"
+#include "engine/schemes/scheme_files.h"
+#include "gui/schemes/scheme_page.h"
 #include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
 
-// The banker and kill scheme page.
+// "提胆与杀号": one page per scheme kind, in the kind table's order. Holds the five file-backed
+// scheme sets of the current lottery type; the custom page holds its own definition.
 class Tf_tdsh : public QWidget {
     Q_OBJECT
 public:
-    explicit Tf_tdsh(AppContext& ctx, QWidget* parent = nullptr) : QWidget(parent), ctx_(ctx) {
-        setWindowTitle(QStringLiteral("定胆杀号"));
-    }
+    explicit Tf_tdsh(AppContext& ctx, QWidget* parent = nullptr);
 
-    // Reads the five scheme files of a lottery type (filled with the scheme files).
-    virtual void reload_schemes(int type_index) { Q_UNUSED(type_index); }
-    // Shows or hides the special-area scheme pages (filled with those pages).
-    virtual void show_special_pages(const SpecialPages& pages) { Q_UNUSED(pages); }
+    // Reads (creating when absent) the five scheme files of a lottery type; each page then shows
+    // slot 1 of its current scheme.
+    void reload_schemes(int type_index);
+    // Shows or hides "副区杀号" and "副区定胆"; "主区杀号" becomes the active page.
+    void show_special_pages(const SpecialPages& pages);
 
-protected:
+    // Showing the window (not a tab switch of the main window) runs FormShow.
+    void setVisible(bool visible) override;
+
+    SchemePage* page(SchemeKind kind) const { return pages_[static_cast<std::size_t>(kind)]; }
+    // The five sets of the current type, shared with the windows that search and optimise.
+    SchemeSets& sets() { return sets_; }
+    int type_index() const { return type_index_; }
+
+    QTabWidget* pc_tdsh;
+
+public Q_SLOTS:
+    // Every start-issue list refilled from the store.
+    void FormShow();
+
+private:
     AppContext& ctx_;
+    SchemeSets sets_;
+    int type_index_ = 0;
+    QStringList pending_errors_;  // scheme files that could not be read or created
+    std::array<SchemePage*, kSchemeKindCount> pages_{};
 };
 
 }  // namespace duzuvad::gui
