@@ -14,14 +14,6 @@ CliResult shipped(const std::string& command, const TempDir& scratch) {
     return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The last three draws of the real history: 08 10 22 26 29, 05 14 15 17 33 and 04 06 08 10 14.
 TEST(OmissionCli, TailTableOfTheLastThreeDraws) {
     TempDir scratch;

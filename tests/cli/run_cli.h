@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace duzuvad {
 
@@ -35,6 +37,15 @@ inline CliResult run_cli(const std::string& arguments, const std::filesystem::pa
         std::fclose(f);
     }
     return r;
+}
+
+// The lines of a command's output, without the empty piece after the final line end.
+inline std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 inline std::string quoted(const std::filesystem::path& p) {

@@ -25,13 +25,6 @@ std::vector<std::string> split(const std::string& text, char at) {
     return parts;
 }
 
-// Lines without the empty piece after the final line end.
-std::vector<std::string> lines_of(const std::string& out) {
-    std::vector<std::string> lines = split(out, '\n');
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
-
 // The real history runs from 2007001 (22 24 29 31 35) to 2026095 (04 06 08 10 14 + 04 05), 2913
 // draws; the one before the last is 05 14 15 17 33.
 TEST(TableCli, FirstGridOverTheWholeHistory) {
