@@ -259,12 +259,41 @@ std::optional<SchemeRun> run_scheme(const SchemeRunInput& input, const Indicator
     const int g = static_cast<int>(input.formulas.size());
     const bool custom = input.kind == SchemeKind::selfsh;
     const std::int64_t total = g + (custom ? 1 : 0);
-    std::vector<std::vector<FormulaResult>> columns;
-    columns.reserve(static_cast<std::size_t>(g));
+    // Each column kept as cells, with the last row it failed at: the rows are then put
+    // together from compact columns instead of from every draw's full result.
+    struct Column {
+        std::vector<SchemeCell> cells;
+        int failed_at = -1;
+        std::string error;
+    };
+    std::vector<Column> columns(static_cast<std::size_t>(g));
     for (int k = 0; k < g; ++k) {
         const CompiledFormula formula(input.formulas[static_cast<std::size_t>(k)], source);
-        columns.push_back(formula.evaluate_column(view, source, scratch));
+        const std::vector<FormulaResult> results = formula.evaluate_column(view, source, scratch);
+        Column& c = columns[static_cast<std::size_t>(k)];
+        c.cells.reserve(results.size());
+        for (std::size_t at = 0; at < results.size(); ++at) {
+            const FormulaResult& r = results[at];
+            if (r.ok) {
+                c.cells.push_back({r.value, SchemeVerdict::open});
+                continue;
+            }
+            c.cells.push_back({-1, SchemeVerdict::failed});
+            if (static_cast<int>(at) >= start - 1) {
+                c.failed_at = static_cast<int>(at);
+                c.error = r.error;
+            }
+        }
         if (progress && !progress(k + 1, total)) return std::nullopt;
+    }
+    // The failure reported: the last row holding one, the last slot in that row.
+    int failed_row = -1;
+    for (int k = 0; k < g; ++k) {
+        const Column& c = columns[static_cast<std::size_t>(k)];
+        if (c.failed_at >= 0 && c.failed_at >= failed_row) {
+            failed_row = c.failed_at;
+            run.failure = SchemeFailure{k + 1, c.error};
+        }
     }
     std::vector<FormulaResult> indicator;
     if (custom) {
@@ -281,15 +310,8 @@ std::optional<SchemeRun> run_scheme(const SchemeRunInput& input, const Indicator
         row.predict = n == count + 1;
         row.issue = view.record_at(n)[0];
         row.cells.reserve(static_cast<std::size_t>(g));
-        for (int k = 0; k < g; ++k) {
-            const FormulaResult& r = columns[static_cast<std::size_t>(k)][at];
-            if (r.ok) {
-                row.cells.push_back({r.value, SchemeVerdict::open});
-            } else {
-                row.cells.push_back({-1, SchemeVerdict::failed});
-                run.failure = SchemeFailure{k + 1, r.error};
-            }
-        }
+        for (int k = 0; k < g; ++k)
+            row.cells.push_back(columns[static_cast<std::size_t>(k)].cells[at]);
         if (!row.predict) {
             if (custom) {
                 if (indicator[at].ok)
