@@ -14,6 +14,7 @@
 #include "gui/schemes/banker_kill_window.h"
 #include "gui/schemes/intersection_dialog.h"
 #include "tests/gui/support/app_fixture.h"
+#include "tests/gui/support/trend_fixtures.h"
 
 using namespace duzuvad;
 using namespace duzuvad::gui;
@@ -70,18 +71,6 @@ QImage painted(const SchemePage& page, int row, int column) {
     page.sg->scrollTo(at);
     const QImage shot = page.sg->viewport()->grab().toImage();
     return shot.copy(page.sg->visualRect(at));
-}
-
-int distance(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-           std::abs(a.blue() - b.blue());
-}
-
-bool has_colour(const QImage& image, QColor colour, int tolerance = 24) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (distance(image.pixelColor(x, y), colour) <= tolerance) return true;
-    return false;
 }
 
 // The background: a pixel near the bottom-left corner, clear of text and focus frame.

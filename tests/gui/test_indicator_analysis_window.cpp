@@ -27,26 +27,14 @@
 #include "gui/filter/special_area_page.h"
 #include "gui/filter/special_condition_panel.h"
 #include "tests/gui/support/app_fixture.h"
+#include "tests/gui/support/trend_fixtures.h"
 
 using namespace duzuvad;
 using namespace duzuvad::gui;
+using namespace duzuvad::gui::test;
 using duzuvad::gui::test::AppFixture;
 
 namespace {
-
-// 超级大乐透 (5 of 1-35 + 2 of 1-12); the first numbers are 1, 3, 7, 1, 10, 6.
-void six_draws(AppFixture& f) {
-    f.write_types(AppFixture::shipped_types());
-    f.write_history(0, {AppFixture::draw(2009001, {1, 5, 12, 23, 35, 2, 11}),
-                        AppFixture::draw(2009002, {3, 5, 15, 22, 30, 1, 12}),
-                        AppFixture::draw(2009003, {7, 9, 12, 28, 33, 2, 7}),
-                        AppFixture::draw(2009004, {1, 2, 3, 4, 5, 3, 4}),
-                        AppFixture::draw(2009005, {10, 11, 20, 21, 31, 5, 6}),
-                        AppFixture::draw(2009006, {6, 12, 18, 24, 30, 7, 8})});
-    std::filesystem::copy(DUZUVAD_SHIPPED_DIR "/pic", f.dir() / "pic",
-                          std::filesystem::copy_options::recursive);
-    QVERIFY(f.ws.open());
-}
 
 AnalysisSeries series_of(std::vector<std::int32_t> values, std::int32_t low, std::int32_t high,
                          std::string expression = "z_num1") {

@@ -15,9 +15,11 @@
 #include "gui/views/tail_omission_page.h"
 #include "gui/views/trend_analysis_window.h"
 #include "tests/gui/support/app_fixture.h"
+#include "tests/gui/support/trend_fixtures.h"
 
 using namespace duzuvad;
 using namespace duzuvad::gui;
+using namespace duzuvad::gui::test;
 using duzuvad::gui::test::AppFixture;
 
 namespace {
@@ -27,24 +29,6 @@ QStringList texts(std::initializer_list<const char*> items) {
     for (const char* item : items)
         out << QString::fromUtf8(item);
     return out;
-}
-
-void copy_pictures(const AppFixture& f) {
-    std::filesystem::copy(DUZUVAD_SHIPPED_DIR "/pic", f.dir() / "pic",
-                          std::filesystem::copy_options::recursive);
-}
-
-// 超级大乐透 (5 of 1-35 + 2 of 1-12) with six draws.
-void six_draws(AppFixture& f) {
-    f.write_types(AppFixture::shipped_types());
-    f.write_history(0, {AppFixture::draw(2009001, {1, 5, 12, 23, 35, 2, 11}),
-                        AppFixture::draw(2009002, {3, 5, 15, 22, 30, 1, 12}),
-                        AppFixture::draw(2009003, {7, 9, 12, 28, 33, 2, 7}),
-                        AppFixture::draw(2009004, {1, 2, 3, 4, 5, 3, 4}),
-                        AppFixture::draw(2009005, {10, 11, 20, 21, 31, 5, 6}),
-                        AppFixture::draw(2009006, {6, 12, 18, 24, 30, 7, 8})});
-    copy_pictures(f);
-    QVERIFY(f.ws.open());
 }
 
 // n draws of five neighbouring numbers, issues from 2009001.
@@ -114,19 +98,6 @@ QImage painted(const OmissionTablePage& page, int row, int column) {
     page.grid()->scrollTo(at);
     const QImage shot = page.grid()->viewport()->grab().toImage();
     return shot.copy(page.grid()->visualRect(at));
-}
-
-int distance(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-           std::abs(a.blue() - b.blue());
-}
-
-// Whether some pixel of the image is within a small distance of the colour (text is smoothed).
-bool has_colour(const QImage& image, QColor colour, int tolerance = 24) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (distance(image.pixelColor(x, y), colour) <= tolerance) return true;
-    return false;
 }
 
 void screenshot(QWidget& w, const QString& name) {
