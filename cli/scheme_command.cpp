@@ -55,10 +55,8 @@ SchemeRunInput scheme_input(Context& ctx, const SchemeOptions& o) {
 
     // The drawn records; a stored predict placeholder lends the predict row its numbers.
     const t_s_dm& store = ctx.ws.s_dm;
-    const int drawn = store.last_drawn();
-    in.history = DrawView{store.view().slots, drawn, drawn};
-    for (int n = drawn + 1; n <= store.record_count(); ++n)
-        if (store.record(n)[0] == kPredictIssue) in.predict = store.record(n);
+    set_scheme_history(in, store.view());
+    const int drawn = in.history.count;
     in.start = drawn >= 50 ? drawn - 49 : 1;
     if (o.from) {
         in.start = 0;

@@ -329,6 +329,16 @@ std::optional<SchemeRun> run_scheme(const SchemeRunInput& input, const Indicator
     return run;
 }
 
+void set_scheme_history(SchemeRunInput& input, const DrawView& store) {
+    int drawn = store.count;
+    while (drawn > 0 && store.record_at(drawn)[0] >= kCandidateIssue)
+        --drawn;
+    input.history = DrawView{store.slots, drawn, drawn};
+    input.predict.reset();
+    for (int n = drawn + 1; n <= store.count; ++n)
+        if (store.record_at(n)[0] == kPredictIssue) input.predict = store.record_at(n);
+}
+
 int scheme_list_column(const SchemeRun& run) {
     return first_formula_column(run) + run.formula_count();
 }

@@ -25,6 +25,12 @@ struct SchemeCell {
     SchemeVerdict verdict = SchemeVerdict::open;
 };
 
+struct SchemeRunInput;
+
+// Sets the input's history to the drawn records of a store's view (the candidate and predict
+// records after them left out) and its predict row to a stored "预测区" placeholder's numbers.
+void set_scheme_history(SchemeRunInput& input, const DrawView& store);
+
 struct SchemeRunInput {
     SchemeKind kind = SchemeKind::hmsh;
     // The drawn records only; a predict placeholder stays out of it.

@@ -35,22 +35,6 @@ QComboBox* new_combo(const QString& name) {
     return box;
 }
 
-// The drawn records of the store; a predict placeholder after them is the predict row's draw.
-struct History {
-    DrawView drawn;
-    std::optional<DrawRecord> predict;
-};
-
-History history_of(const t_s_dm& store) {
-    DrawView v = store.view();
-    History h{DrawView{v.slots, v.count, 0}, std::nullopt};
-    if (v.count > 0 && v.record_at(v.count)[0] == kPredictIssue) {
-        h.predict = v.record_at(v.count);
-        --h.drawn.count;
-    }
-    return h;
-}
-
 }  // namespace
 
 SchemePage::SchemePage(AppContext& ctx, SchemeKind kind, SchemeSets& sets, const int& type_index,
@@ -216,7 +200,9 @@ void SchemePage::show_slot() {
 void SchemePage::fill_issues() {
     const QSignalBlocker quiet(cb_qsq);
     cb_qsq->clear();
-    const DrawView drawn = history_of(ctx_.ws.s_dm).drawn;
+    SchemeRunInput shown;
+    set_scheme_history(shown, ctx_.ws.s_dm.view());
+    const DrawView drawn = shown.history;
     QStringList issues;
     issues.reserve(drawn.count);
     for (int i = 1; i <= drawn.count; ++i)
@@ -311,11 +297,9 @@ void SchemePage::run_analysis() {
         ctx_.prompter.message(QString::fromUtf8(kNotLoadedMessage));
         return;
     }
-    const History history = history_of(ctx_.ws.s_dm);
     SchemeRunInput input;
     input.kind = kind_;
-    input.history = history.drawn;
-    input.predict = history.predict;
+    set_scheme_history(input, ctx_.ws.s_dm.view());
     input.formulas = set().formulas_in_use(scheme(), count());
     input.start = std::max(1, cb_qsq->currentIndex() + 1);
     input.order = static_cast<SchemeListOrder>(std::max(0, cb_lbxs->currentIndex()));
