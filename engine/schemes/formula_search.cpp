@@ -221,13 +221,15 @@ SearchScorer::Built SearchScorer::build(const SearchSettings& settings, const Dr
 
 SearchScorer::Score SearchScorer::score(const SearchFormula& formula,
                                         std::vector<std::uint8_t>& wrong,
-                                        std::optional<int> stop_after_run) const {
+                                        std::optional<int> stop_after_run,
+                                        std::optional<int> stop_after_wrong) const {
     const Data& d = *data_;
     const FormulaTemplate& t = d.settings.formula;
     const int draws = d.draws();
     wrong.assign(static_cast<std::size_t>(draws), 0);
     Score s;
     const int limit = stop_after_run.value_or(std::numeric_limits<int>::max());
+    const int wrong_limit = stop_after_wrong.value_or(std::numeric_limits<int>::max());
     auto judge = [&](int k, std::int32_t v) {
         ++s.scored;
         if (!d.wrong_at(k, v)) {
@@ -237,7 +239,7 @@ SearchScorer::Score SearchScorer::score(const SearchFormula& formula,
         }
         wrong[static_cast<std::size_t>(k)] = 1;
         s.longest_run = std::max(s.longest_run, ++s.last_run);
-        return s.longest_run <= limit;
+        return s.longest_run <= limit && s.scored - s.right <= wrong_limit;
     };
 
     if (d.settings.quick) {
@@ -248,7 +250,8 @@ SearchScorer::Score SearchScorer::score(const SearchFormula& formula,
             r[static_cast<std::size_t>(i)] =
                 static_cast<std::uint32_t>(formula.coefficients[static_cast<std::size_t>(i)]);
         const auto r0 = static_cast<std::uint32_t>(formula.coefficients.back());
-        const std::int64_t modulus = std::int64_t{t.upper} - t.lower + 1;
+        // Below 2^31 (refused otherwise), and positive, so the remainder never traps.
+        const auto modulus = static_cast<std::int32_t>(std::int64_t{t.upper} - t.lower + 1);
         const std::uint32_t* column = d.column.data();
         for (int k = 0; k < draws; ++k) {
             const int p = d.first + k;
@@ -258,8 +261,7 @@ SearchScorer::Score SearchScorer::score(const SearchFormula& formula,
             std::uint32_t sum = r0;
             for (int i = 0; i < terms; ++i)
                 sum += r[static_cast<std::size_t>(i)] * column[p - 2 - i];
-            const auto v = static_cast<std::int32_t>(
-                t.lower + static_cast<std::int64_t>(static_cast<std::int32_t>(sum)) % modulus);
+            const std::int32_t v = t.lower + static_cast<std::int32_t>(sum) % modulus;
             if (!judge(k, v)) break;
         }
         return s;
@@ -285,6 +287,12 @@ bool in_band(int right, int scored, int low, int high) {
            percent <= std::int64_t{high} * scored;
 }
 
+int wrong_allowed(int draws, int low) {
+    if (low <= 0) return draws;
+    const std::int64_t need = (std::int64_t{low} * draws + 99) / 100;
+    return static_cast<int>(std::max<std::int64_t>(draws - need, -1));
+}
+
 std::string search_accuracy_text(int right, int scored) {
     if (scored <= 0) return {};
     const double accuracy = right * 100.0 / scored;
@@ -302,10 +310,12 @@ SearchResult search(const SearchSettings& settings, const SearchScorer& scorer,
     SearchResult result;
     std::vector<std::uint8_t> wrong;
     const int draws = scorer.draws();
+    // A formula past this many wrong draws can no longer reach the band.
+    const int allowed = wrong_allowed(draws, settings.band_low);
     while (result.trials < budget) {
         SearchFormula formula = random.next(settings.formula);
         ++result.trials;
-        const SearchScorer::Score s = scorer.score(formula, wrong, settings.max_wrong_run);
+        const SearchScorer::Score s = scorer.score(formula, wrong, settings.max_wrong_run, allowed);
         if (!s.error.empty()) {
             result.error = s.error;
             return result;
@@ -361,7 +371,8 @@ SchemeOptimiser::Trial SchemeOptimiser::trial(FormulaGenerator& random) {
         return Trial::accepted;
     }
     const SearchScorer::Score s =
-        st.scorer->score(formula, st.wrong, st.settings.search.max_wrong_run);
+        st.scorer->score(formula, st.wrong, st.settings.search.max_wrong_run,
+                         wrong_allowed(st.scorer->draws(), st.settings.search.band_low));
     if (!s.error.empty()) {
         st.error = s.error;
         return Trial::failed;

@@ -101,8 +101,9 @@ public:
     int draws() const;  // D, the draws of the stretch
 
     // A formula's verdicts over the stretch, oldest first: wrong[k] for draw k.
-    // `stop_after_run`: stop scoring once the longest wrong run exceeds it (the rest then stays
-    // unscored and `scored` tells how far it got).
+    // `stop_after_run`: stop scoring once the longest wrong run exceeds it; `stop_after_wrong`:
+    // once more draws than that are wrong (the rest then stays unscored and `scored` tells how
+    // far it got).
     struct Score {
         int right = 0;
         int scored = 0;
@@ -111,7 +112,8 @@ public:
         std::string error;  // "公式有误:" + message when the evaluator failed (slow path)
     };
     Score score(const SearchFormula& formula, std::vector<std::uint8_t>& wrong,
-                std::optional<int> stop_after_run = std::nullopt) const;
+                std::optional<int> stop_after_run = std::nullopt,
+                std::optional<int> stop_after_wrong = std::nullopt) const;
 
 private:
     SearchScorer();
@@ -147,6 +149,9 @@ SearchResult search(const SearchSettings& settings, const SearchScorer& scorer,
 
 // Whether right of scored lies in [low, high] percent, in integers.
 bool in_band(int right, int scored, int low, int high);
+// The most wrong draws of `draws` that still leave the accuracy at `low` percent or above (-1
+// when none does).
+int wrong_allowed(int draws, int low);
 // "新的准确率：" as shown: the shortest decimal that reads back as right × 100 ÷ scored (80,
 // 83.33333333333333).
 std::string search_accuracy_text(int right, int scored);

@@ -288,6 +288,14 @@ TEST(FormulaSearch, AccuracyTextAndBand) {
     EXPECT_FALSE(in_band(2, 3, 67, 100));
     EXPECT_TRUE(in_band(4, 5, 80, 80));
     EXPECT_FALSE(in_band(0, 0, 0, 100));
+    // The wrong draws a search may see before it gives a formula up agree with the band.
+    for (int d = 1; d <= 40; ++d)
+        for (int low = -5; low <= 105; ++low) {
+            int most = -1;
+            for (int w = 0; w <= d; ++w)
+                if (in_band(d - w, d, low, 200)) most = w;
+            ASSERT_EQ(wrong_allowed(d, low), most) << d << " " << low;
+        }
 }
 
 // The per-draw verdicts of a candidate, and its score, as the scorer gives them.
