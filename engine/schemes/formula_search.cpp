@@ -249,7 +249,8 @@ SearchScorer::Score SearchScorer::score(const SearchFormula& formula,
         for (int i = 0; i < n; ++i)
             r[static_cast<std::size_t>(i)] =
                 static_cast<std::uint32_t>(formula.coefficients[static_cast<std::size_t>(i)]);
-        const auto r0 = static_cast<std::uint32_t>(formula.coefficients.back());
+        const auto r0 = static_cast<std::uint32_t>(
+            formula.coefficients.empty() ? 0 : formula.coefficients.back());
         // Below 2^31 (refused otherwise), and positive, so the remainder never traps.
         const auto modulus = static_cast<std::int32_t>(std::int64_t{t.upper} - t.lower + 1);
         const std::uint32_t* column = d.column.data();

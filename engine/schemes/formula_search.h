@@ -84,7 +84,9 @@ inline constexpr const char* kSearchIndicatorMessage = "公式所用指标不存
 inline constexpr const char* kSearchNothingFound = "在限定的次数内没有找到符合条件的公式";
 
 // The comparison data of the stretch and, for "加速", the indicator's value column, built once per
-// search over the drawn records `history`. A trial is then plain integer work.
+// search over the drawn records `history`. A trial is then plain integer work. The history is
+// copied, so the store may change meanwhile; one thread at a time may score (the evaluator path
+// fills indicator columns on first use).
 class SearchScorer {
 public:
     // Nothing and a message (one of the above, or "公式有误:" + the evaluator's message when the
