@@ -142,23 +142,29 @@ TEST(FormulaSearch, EdgeCases) {
     const int threshold = 100 - came05;  // the highest band low 05's draws still allow
     struct Case {
         const char* what;
+        SchemeKind kind;
         std::int32_t lower, upper;
         int band_low, band_high;
         std::optional<int> run;
         bool quick;
         bool found;
     };
+    using enum SchemeKind;
     const Case cases[] = {
-        {"5..5 at the threshold", 5, 5, threshold, 100, {}, true, true},
-        {"5..5 above it", 5, 5, threshold + 1, 100, {}, true, false},
-        {"5..5 slow", 5, 5, threshold, 100, {}, false, true},
-        {"limit 1", 1, 10, 0, 100, 1, true, true},
-        {"band 100-100", 1, 35, 100, 100, {}, true, false},
-        {"band 100-100 over 36..99", 36, 99, 100, 100, {}, true, true},
-        {"slow, any", 1, 10, 60, 100, {}, false, true},
+        {"5..5 at the threshold", hmsh, 5, 5, threshold, 100, {}, true, true},
+        {"5..5 above it", hmsh, 5, 5, threshold + 1, 100, {}, true, false},
+        {"5..5 slow", hmsh, 5, 5, threshold, 100, {}, false, true},
+        {"banker 5..5 right as often as 05 came", hmtd, 5, 5, came05, came05, {}, true, true},
+        {"banker 5..5 above it", hmtd, 5, 5, came05 + 1, 100, {}, true, false},
+        {"limit 1", hmsh, 1, 10, 0, 100, 1, true, true},
+        {"band 100-100", hmsh, 1, 35, 100, 100, {}, true, false},
+        {"band 100-100 over 36..99", hmsh, 36, 99, 100, 100, {}, true, true},
+        {"tail values of two digits never come", hmsw, 10, 99, 100, 100, {}, true, true},
+        {"tail digits", hmsw, 0, 9, 100, 100, {}, true, false},
+        {"slow, any", hmsh, 1, 10, 60, 100, {}, false, true},
     };
     for (const Case& c : cases) {
-        SearchSettings s = stretch_of(slots, count - 99, count);
+        SearchSettings s = stretch_of(slots, count - 99, count, c.kind);
         s.formula.lower = c.lower;
         s.formula.upper = c.upper;
         s.band_low = c.band_low;
