@@ -390,6 +390,7 @@ TEST(SchemeOptimiser, EqualsTheLiteralStepsOnRandomCases) {
         return SchemeLimit{pick(1, 3), pick(1, 6)};
     };
     int accepted_total = 0;
+    int trial_accepted = 0;
     for (int c = 0; c < 400; ++c) {
         const int d = pick(1, 12);
         const std::vector<DrawRecord> slots = random_history(rng, type, d);
@@ -419,8 +420,27 @@ TEST(SchemeOptimiser, EqualsTheLiteralStepsOnRandomCases) {
             ASSERT_EQ(optimiser.wrong_counts(), literal.counts) << "case " << c;
             accepted_total += taken;
         }
+
+        // Whole trials: formulas over the small history, the scorer's early stops included,
+        // against the literal steps on each formula's full verdicts.
+        SchemeOptimiser trials(o, scorer);
+        LiteralOptimiser again{o, std::vector<int>(static_cast<std::size_t>(d), 9999),
+                               std::vector<int>(static_cast<std::size_t>(d), 0)};
+        FormulaGenerator ours(static_cast<std::uint32_t>(c));
+        FormulaGenerator theirs(static_cast<std::uint32_t>(c));
+        for (int t = 0; t < 60 && !trials.done(); ++t) {
+            const SchemeOptimiser::Trial got = trials.trial(ours);
+            std::vector<std::uint8_t> wrong;
+            scorer.score(theirs.next(o.search.formula), wrong);
+            const bool taken = again.trial(wrong);
+            ASSERT_EQ(got == SchemeOptimiser::Trial::accepted, taken) << "case " << c;
+            ASSERT_EQ(trials.first_wrong(), again.first_wrong) << "case " << c;
+            ASSERT_EQ(trials.wrong_counts(), again.counts) << "case " << c;
+            trial_accepted += taken;
+        }
     }
     EXPECT_GT(accepted_total, 200);
+    EXPECT_GT(trial_accepted, 200);
 }
 
 // Wrong flags of every accepted formula, rescored.
