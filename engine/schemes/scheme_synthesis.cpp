@@ -99,8 +99,6 @@ std::optional<Synthesis> synthesise(const SynthesisInput& input, const Indicator
     const bool custom = input.kind == SchemeKind::selfsh;
     const auto schemes = static_cast<std::int64_t>(input.selection.schemes.size());
 
-    std::vector<SchemeRun> runs;
-    runs.reserve(input.selection.schemes.size());
     for (std::int64_t i = 0; i < schemes; ++i) {
         const int scheme = input.selection.schemes[static_cast<std::size_t>(i)];
         SchemeRunInput in;
@@ -117,32 +115,31 @@ std::optional<Synthesis> synthesise(const SynthesisInput& input, const Indicator
             step = [&](std::int64_t done, std::int64_t total) {
                 return progress(i * total + done, schemes * total);
             };
-        std::optional<SchemeRun> run = run_scheme(in, context, step);
+        const std::optional<SchemeRun> run = run_scheme(in, context, step);
         if (!run) return std::nullopt;
         if (s.failure.empty() && run->failure)
             s.failure = scheme_name(scheme) + "第" + std::to_string(run->failure->formula) +
                         "条公式有误：" + run->failure->message;
         if (s.indicator_failure.empty() && run->indicator_failure)
             s.indicator_failure = scheme_indicator_failure_text(*run);
-        runs.push_back(std::move(*run));
+        // Every run covers the same rows: the first one lays them out, each adds its lists.
+        if (i == 0) {
+            s.rows.resize(run->rows.size());
+            for (std::size_t r = 0; r < run->rows.size(); ++r) {
+                const SchemeRow& from = run->rows[r];
+                SynthesisRow& row = s.rows[r];
+                row.issue = from.issue;
+                row.predict = from.predict;
+                if (!custom) row.numbers = from.numbers;
+                row.indicator = from.indicator;
+                row.lists.reserve(static_cast<std::size_t>(schemes));
+            }
+        }
+        for (std::size_t r = 0; r < s.rows.size(); ++r)
+            s.rows[r].lists.push_back(scheme_list(run->rows[r], range, input.order));
     }
-
-    // Every run covers the same rows; with no scheme there is nothing to show.
-    if (runs.empty()) return s;
-    const std::vector<SchemeRow>& first = runs.front().rows;
-    s.rows.reserve(first.size());
-    for (std::size_t r = 0; r < first.size(); ++r) {
-        SynthesisRow row;
-        row.issue = first[r].issue;
-        row.predict = first[r].predict;
-        if (!custom) row.numbers = first[r].numbers;
-        row.indicator = first[r].indicator;
-        row.lists.reserve(runs.size());
-        for (const SchemeRun& run : runs)
-            row.lists.push_back(scheme_list(run.rows[r], range, input.order));
+    for (SynthesisRow& row : s.rows)
         row.combined = pooled_list(row.lists, input.order);
-        s.rows.push_back(std::move(row));
-    }
     return s;
 }
 
