@@ -5,12 +5,16 @@
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace duzuvad::gui {
 namespace {
 
 // Trials before a search gives up: hours of work, so only a band nothing can reach ends it.
 constexpr std::int64_t kSearchBudget = 200'000'000;
+// Trials per call of the search between two looks at the stop flag.
+constexpr std::int64_t kQuickSlice = 4096;
+constexpr std::int64_t kSlowSlice = 16;
 // How often the window shows the trials so far.
 constexpr int kTickMs = 100;
 
@@ -211,12 +215,25 @@ void Tf_searchgs::start() {
     });
     set_running(true);
     worker->start([job](SearchWorker& w) {
-        job->result = search(job->scorer->settings(), *job->scorer, *job->random, kSearchBudget,
-                             [&w](std::int64_t trials, int accepted) {
-                                 w.report(trials, accepted);
-                                 return !w.stopping();
-                             });
-        w.report(job->result.trials, job->result.found ? 1 : 0);
+        const SearchSettings& s = job->scorer->settings();
+        // Searched in slices, so a stop is seen within a slice, however slow each trial is.
+        const std::int64_t slice = s.quick ? kQuickSlice : kSlowSlice;
+        std::int64_t trials = 0;
+        const SearchProgress progress = [&w, &trials](std::int64_t done, int accepted) {
+            w.report(trials + done, accepted);
+            return !w.stopping();
+        };
+        while (!w.stopping() && trials < kSearchBudget) {
+            SearchResult r = search(s, *job->scorer, *job->random,
+                                    std::min(slice, kSearchBudget - trials), progress);
+            trials += r.trials;
+            r.trials = trials;
+            job->result = std::move(r);
+            if (job->result.found || job->result.stopped || !job->result.error.empty()) break;
+        }
+        job->result.trials = trials;
+        if (w.stopping()) job->result.stopped = true;
+        w.report(trials, job->result.found ? 1 : 0);
     });
 }
 
