@@ -80,6 +80,7 @@ inline constexpr const char* kSearchRangeMessage = "取值范围应满足：0 <=
 inline constexpr const char* kSearchBandMessage = "目标准确率的下限不能大于上限";
 inline constexpr const char* kSearchStretchMessage = "搜索范围内没有可用的开奖数据";
 inline constexpr const char* kSearchTermsMessage = "回溯期数应在1到100之间";
+inline constexpr const char* kSearchIndicatorMessage = "公式所用指标不存在";
 inline constexpr const char* kSearchNothingFound = "在限定的次数内没有找到符合条件的公式";
 
 // The comparison data of the stretch and, for "加速", the indicator's value column, built once per
@@ -177,6 +178,10 @@ public:
     enum class Trial { accepted, rejected, failed };
     // One trial; `failed` when the evaluator failed (error() then says why).
     Trial trial(FormulaGenerator& random);
+    // The judging half of a trial: a candidate scored into `wrong` (one flag per draw of the
+    // stretch) is tested against the accepted formulas and committed when it passes.
+    Trial consider(const SearchFormula& formula, const SearchScorer::Score& score,
+                   const std::vector<std::uint8_t>& wrong);
 
     bool done() const;  // K formulas accepted
     const std::vector<AcceptedFormula>& accepted() const;

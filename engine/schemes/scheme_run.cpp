@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 
 #include "engine/data/lottery_type.h"
 #include "engine/formula/compiled_formula.h"
 #include "engine/indicators/pseudo_draw.h"
+#include "engine/schemes/scheme_judging.h"
 
 namespace duzuvad {
 namespace {
@@ -16,45 +16,6 @@ namespace {
 constexpr int kFlaggedTop = 49;
 constexpr int kListedTop = 999;
 
-// Indicator values of the run's history, each code's column computed once on first use; any
-// other view is served by the indicator engine directly.
-class ColumnSource : public IndicatorSource {
-public:
-    ColumnSource(const IndicatorContext& context, const DrawView& history)
-        : context_(context), history_(history) {}
-
-    IndicatorSlot resolve(std::string_view code) const override {
-        auto it = ids_.find(code);
-        if (it == ids_.end()) {
-            it = ids_.emplace(std::string(code), static_cast<int>(entries_.size())).first;
-            entries_.push_back(Entry{compile_indicator(code), {}, false});
-        }
-        return IndicatorSlot{it->second, nullptr};
-    }
-
-    std::int32_t value(const IndicatorSlot& slot, const DrawView& view) const override {
-        Entry& e = entries_[static_cast<std::size_t>(slot.id)];
-        if (view.slots != history_.slots || view.count != history_.count || !view.valid())
-            return duzuvad::value(context_, e.code, view);
-        if (!e.computed) {
-            e.column = value_column(context_, e.code, history_);
-            e.computed = true;
-        }
-        return e.column[static_cast<std::size_t>(view.current - 1)];
-    }
-
-private:
-    struct Entry {
-        CompiledIndicator code;
-        std::vector<std::int32_t> column;
-        bool computed = false;
-    };
-    const IndicatorContext& context_;
-    DrawView history_;
-    mutable std::map<std::string, int, std::less<>> ids_;
-    mutable std::vector<Entry> entries_;
-};
-
 bool is_banker(SchemeKind kind) {
     return scheme_kind_info(kind).banker;
 }
@@ -62,39 +23,14 @@ bool is_banker(SchemeKind kind) {
 // What column 2 of a past row holds and a formula is judged against.
 void fill_numbers(SchemeKind kind, const IndicatorContext& ctx, const DrawRecord& r,
                   SchemeRow& row) {
-    const int main = ctx.main_count();
-    const int special = ctx.special_count();
-    auto field = [&](int i) { return r[static_cast<std::size_t>(i)]; };
-    switch (kind) {
-        case SchemeKind::hmsh:
-        case SchemeKind::hmtd:
-        case SchemeKind::selfsh:
-            for (int i = 1; i <= main; ++i)
-                row.numbers.push_back(field(i));
-            if (kind == SchemeKind::selfsh)
-                for (int i = 1; i <= special; ++i)
-                    row.specials.push_back(field(main + i));
-            break;
-        case SchemeKind::lmsh:
-        case SchemeKind::fqtd:
-            for (int i = 1; i <= special; ++i)
-                row.numbers.push_back(field(main + i));
-            break;
-        case SchemeKind::hmsw:
-            for (int i = 1; i <= main; ++i) {
-                const int n = field(i);
-                row.numbers.push_back((n % 10 + 10) % 10);
-            }
-            break;
-    }
+    row.numbers = judged_numbers(kind, ctx, r);
+    if (kind == SchemeKind::selfsh)
+        for (int i = 1; i <= ctx.special_count(); ++i)
+            row.specials.push_back(r[static_cast<std::size_t>(ctx.main_count() + i)]);
 }
 
-// Whether the value came in the draw: among its numbers, a tail digit 0..9 among its tails, or
-// the custom indicator's value.
 bool came(SchemeKind kind, const SchemeRow& row, std::int32_t v) {
-    if (kind == SchemeKind::selfsh) return row.indicator && *row.indicator == v;
-    if (kind == SchemeKind::hmsw && (v < 0 || v > 9)) return false;
-    return std::find(row.numbers.begin(), row.numbers.end(), v) != row.numbers.end();
+    return value_came(kind, row.numbers, row.indicator, v);
 }
 
 std::vector<int> combined_list(SchemeKind kind, SchemeListOrder order, const SchemeRow& row) {
@@ -253,7 +189,7 @@ std::optional<SchemeRun> run_scheme(const SchemeRunInput& input, const Indicator
     if (input.predict) pseudo.pseudo() = *input.predict;
     pseudo.pseudo()[0] = kPredictIssue;
     const DrawView view = pseudo.view();
-    ColumnSource source(context, view);
+    HistoryColumnSource source(context, view);
     FormulaScratch scratch;
 
     const int g = static_cast<int>(input.formulas.size());
