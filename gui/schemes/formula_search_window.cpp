@@ -228,6 +228,7 @@ void Tf_searchgs::start() {
                                     std::min(slice, kSearchBudget - trials), progress);
             trials += r.trials;
             r.trials = trials;
+            w.report(trials, r.found ? 1 : 0);
             job->result = std::move(r);
             if (job->result.found || job->result.stopped || !job->result.error.empty()) break;
         }
