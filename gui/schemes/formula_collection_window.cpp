@@ -40,7 +40,7 @@ Tf_collectgs::Tf_collectgs(AppContext& ctx, QWidget* parent)
     for (int i = 0; i < all.size(); ++i)
         buttons->addWidget(all[i], 0, i);
     layout->addLayout(buttons);
-    resize(520, 420);
+    resize(760, 420);
 
     connect(l_gs, &QListWidget::itemClicked, this, &Tf_collectgs::l_gsClick);
     connect(b_add, &QPushButton::clicked, this, &Tf_collectgs::b_addClick);

@@ -261,6 +261,7 @@ void Tf_searchgs::search_finished() {
     if (r.found) {
         e_xdzql->setText(QString::fromStdString(search_accuracy_text(r.right, r.scored)));
         e_ssgs->setText(QString::fromStdString(r.formula.text));
+        e_ssgs->setCursorPosition(0);
         if (job->scorer->settings().max_wrong_run)
             e_contwrong->setText(QString::fromStdString(wrong_run_text(r.longest_run)));
         else

@@ -155,6 +155,7 @@ void Tf_scfa::build() {
 
     b_beginsc = new QPushButton(QStringLiteral("开始生成"));
     b_beginsc->setObjectName(QStringLiteral("b_beginsc"));
+    b_beginsc->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pb = new QProgressBar;
     pb->setObjectName(QStringLiteral("pb"));
     l_trials = new QLabel;

@@ -121,6 +121,7 @@ private Q_SLOTS:
     void foundFormulaGoesIntoTheEdit();
     void singleSearchHidesTheSchemeLimits();
     void optimiseWritesTheSchemeFile();
+    void optimiseWritesTheCustomKillFile();
     void optimiseStopKeepsWhatWasGenerated();
     void customPageNeedsADefinition();
     void collectionSavesAndLoads();
@@ -341,6 +342,39 @@ void FormulaSearchWindowsTest::optimiseWritesTheSchemeFile() {
     QVERIFY(p.run().has_value());
     QCOMPARE(p.run()->formulas, generated);
     QVERIFY(t.f.prompter.shown.isEmpty());
+}
+
+void FormulaSearchWindowsTest::optimiseWritesTheCustomKillFile() {
+    Window t;
+    CustomKillDefinition d;
+    d.indicator = "z_num1+z_num2";
+    d.lower = 0;
+    d.upper = 80;
+    const std::filesystem::path file = t.f.dir() / "save" / "mine.scs";
+    QVERIFY(write_custom_kill_file(file, d).empty());
+    SchemePage& p = t.page(SchemeKind::selfsh);
+    t.f.prompter.files << QString::fromStdString(file.string());
+    p.b_load->click();
+    choose(p.cb_gsgs, 3);
+    std::vector<std::string> generated;
+    when_modal<Tf_scfa>([&](Tf_scfa& w) {
+        QCOMPARE(w.formula_count(), 4);
+        w.rb_randsc->click();
+        w.b_beginsc->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.running(), 20000);
+        generated = w.formulas();
+        w.b_ok->click();
+    });
+    p.b_yhfa->click();
+    QCOMPARE(generated.size(), std::size_t{4});
+    const CustomKillRead read = read_custom_kill_file(file);
+    QVERIFY(read.definition.has_value());
+    QCOMPARE(read.definition->indicator, d.indicator);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(read.definition->schemes.formula(0, i), generated[static_cast<std::size_t>(i)]);
+    QCOMPARE(read.definition->schemes.formula(0, 4), std::string());
+    QCOMPARE(p.definition().schemes.formula(0, 3), generated[3]);
+    QVERIFY(p.run().has_value());
 }
 
 void FormulaSearchWindowsTest::optimiseStopKeepsWhatWasGenerated() {
