@@ -223,6 +223,15 @@ void FormulaSearchWindowsTest::badSettingsStartNothing() {
         QCOMPARE(w.windowTitle(), QStringLiteral("公式搜索"));
         QVERIFY(idle_threads(w));
     }
+    // A custom indicator that cannot be evaluated stops the search before it starts.
+    Tf_searchgs broken(t.f.ctx, SchemeKind::selfsh, "z_num1+");
+    broken.show();
+    t.f.prompter.shown.clear();
+    broken.b_beginss->click();
+    QCOMPARE(t.f.prompter.messages().size(), 1);
+    QVERIFY(t.f.prompter.messages()[0].startsWith(QStringLiteral("公式有误:")));
+    QVERIFY(!broken.running());
+
     Tf_scfa o(t.f.ctx, Tf_scfa::Mode::optimise, SchemeKind::hmsh, {}, 5);
     o.show();
     o.e_hsqs->setText(QStringLiteral("six"));
