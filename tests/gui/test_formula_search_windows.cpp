@@ -122,6 +122,7 @@ private Q_SLOTS:
     void singleSearchHidesTheSchemeLimits();
     void optimiseWritesTheSchemeFile();
     void optimiseWritesTheCustomKillFile();
+    void failedWriteKeepsTheFormulas();
     void optimiseStopKeepsWhatWasGenerated();
     void customPageNeedsADefinition();
     void collectionSavesAndLoads();
@@ -384,6 +385,30 @@ void FormulaSearchWindowsTest::optimiseWritesTheCustomKillFile() {
     QCOMPARE(read.definition->schemes.formula(0, 4), std::string());
     QCOMPARE(p.definition().schemes.formula(0, 3), generated[3]);
     QVERIFY(p.run().has_value());
+}
+
+void FormulaSearchWindowsTest::failedWriteKeepsTheFormulas() {
+    Window t;
+    // A folder where the scheme file should be: the write fails.
+    const std::filesystem::path file = t.f.dir() / scheme_file_name(SchemeKind::hmtd, 0);
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");
+    SchemePage& p = t.page(SchemeKind::hmtd);
+    std::vector<std::string> generated;
+    when_modal<Tf_scfa>([&](Tf_scfa& w) {
+        w.rb_randsc->click();
+        w.b_beginsc->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.running(), 20000);
+        generated = w.formulas();
+        w.b_ok->click();
+    });
+    p.b_yhfa->click();
+    QCOMPARE(generated.size(), std::size_t{5});
+    QCOMPARE(t.f.prompter.messages().size(), 1);
+    QVERIFY(t.f.prompter.messages()[0].startsWith(QStringLiteral("无法保存方案文件")));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(t.w->sets().hmtd.formula(0, i), generated[static_cast<std::size_t>(i)]);
+    QVERIFY(std::filesystem::is_directory(file));
 }
 
 void FormulaSearchWindowsTest::optimiseStopKeepsWhatWasGenerated() {
