@@ -10,9 +10,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/data/number_text.h"
+#include "engine/schemes/scheme_synthesis.h"
 #include "gui/formula/formula_assistant.h"
+#include "gui/schemes/banker_kill_window.h"
+#include "gui/schemes/formula_collection_window.h"
+#include "gui/schemes/formula_search_window.h"
 #include "gui/schemes/intersection_dialog.h"
 #include "gui/schemes/scheme_cell_delegate.h"
+#include "gui/schemes/scheme_optimise_window.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -100,6 +106,11 @@ QWidget* SchemePage::build_controls() {
     b_save = button("确认修改", "save");
     b_start = button("开始分析", "start");
     b_jq = button("交集统计", "jq");
+    // Always shown: hidden behind a label's double-click nobody would find them.
+    b_gsss = button("单个公式搜索", "gsss");
+    b_ygsss = button("更优公式搜索", "ygsss");
+    b_yhfa = button("优化当前方案", "yhfa");
+    b_sjgs = button("收集当前公式", "sjgs");
     m_hm = new QPlainTextEdit;
     m_hm->setObjectName(QStringLiteral("m_%1_hm").arg(name));
     m_hm->setReadOnly(true);
@@ -128,7 +139,7 @@ QWidget* SchemePage::build_controls() {
     grid->addLayout(selectors, 0, 0, 1, 2);
     auto* formula = new QHBoxLayout;
     formula->addWidget(e_formula, 1);
-    for (QPushButton* b : {b_fzsr, b_save, b_start, b_jq})
+    for (QPushButton* b : {b_fzsr, b_save, b_start, b_jq, b_gsss, b_ygsss, b_yhfa, b_sjgs})
         formula->addWidget(b);
     grid->addLayout(formula, 1, 0, 1, 2);
     int next = 2;
@@ -147,6 +158,10 @@ QWidget* SchemePage::build_controls() {
     connect(b_fzsr, &QPushButton::clicked, this, &SchemePage::fzsrClick);
     connect(b_start, &QPushButton::clicked, this, &SchemePage::startClick);
     connect(b_jq, &QPushButton::clicked, this, &SchemePage::jqClick);
+    connect(b_gsss, &QPushButton::clicked, this, &SchemePage::gsssClick);
+    connect(b_ygsss, &QPushButton::clicked, this, &SchemePage::ygsssClick);
+    connect(b_yhfa, &QPushButton::clicked, this, &SchemePage::yhfaClick);
+    connect(b_sjgs, &QPushButton::clicked, this, &SchemePage::sjgsClick);
     return box;
 }
 
@@ -401,6 +416,87 @@ void SchemePage::jqClick() {
     Tf_resultjq dialog(this);
     dialog.show_counts(text_of(counts.caption), text_of(counts.by_value), text_of(counts.by_count));
     dialog.exec();
+}
+
+std::optional<std::string> SchemePage::search_expression() {
+    if (kind_ != SchemeKind::selfsh) return std::string();
+    if (!definition_.loaded()) {
+        ctx_.prompter.message(QString::fromUtf8(kSelfshNotLoadedMessage));
+        return std::nullopt;
+    }
+    return definition_.indicator;
+}
+
+std::optional<std::int32_t> SchemePage::start_issue() const {
+    const std::optional<int> issue = parse_whole_number(cb_qsq->currentText().toStdString());
+    if (!issue) return std::nullopt;
+    return *issue;
+}
+
+// Nothing is stored until "确认修改", as with the formula assistant.
+void SchemePage::gsssClick() {
+    const std::optional<std::string> expression = search_expression();
+    if (!expression) return;
+    Tf_scfa window(ctx_, Tf_scfa::Mode::single, kind_, *expression, 1, start_issue(), this);
+    if (window.exec() != QDialog::Accepted) return;
+    const std::vector<std::string> found = window.formulas();
+    if (!found.empty()) e_formula->setText(text_of(found.front()));
+}
+
+void SchemePage::ygsssClick() {
+    const std::optional<std::string> expression = search_expression();
+    if (!expression) return;
+    Tf_searchgs window(ctx_, kind_, *expression, start_issue(), this);
+    if (window.exec() != QDialog::Accepted || window.formula().isEmpty()) return;
+    e_formula->setText(window.formula());
+}
+
+void SchemePage::yhfaClick() {
+    const std::optional<std::string> expression = search_expression();
+    if (!expression) return;
+    const int formulas = std::min(count(), set().slots());
+    Tf_scfa window(ctx_, Tf_scfa::Mode::optimise, kind_, *expression, formulas, start_issue(),
+                   this);
+    if (window.exec() != QDialog::Accepted) return;
+    const std::vector<std::string> found = window.formulas();
+    if (static_cast<int>(found.size()) != formulas) return;
+    store_scheme(found);
+    show_slot();
+    run_analysis();
+}
+
+// One write for the whole scheme; a failed write is said and the sets keep the formulas.
+void SchemePage::store_scheme(const std::vector<std::string>& formulas) {
+    SchemeSet& target = kind_ == SchemeKind::selfsh ? definition_.schemes : sets_.of(kind_);
+    for (std::size_t i = 0; i < formulas.size(); ++i)
+        target.set_formula(scheme(), static_cast<int>(i), formulas[i]);
+    std::string error;
+    if (kind_ == SchemeKind::selfsh) {
+        error = write_custom_kill_file(definition_.file, definition_);
+        if (!error.empty())
+            error = "无法保存自定义杀号文件 " + definition_.file.string() + "：" + error;
+    } else {
+        const std::filesystem::path file = ctx_.ws.app_dir / scheme_file_name(kind_, type_index_);
+        error = save_scheme_file(file, target);
+        if (!error.empty()) error = "无法保存方案文件 " + file.string() + "：" + error;
+    }
+    if (!error.empty()) ctx_.prompter.message(text_of(error));
+}
+
+// The collection belongs to the scheme window, so every page adds to the same list.
+void SchemePage::sjgsClick() {
+    const QString formula = e_formula->text().trimmed();
+    if (formula.isEmpty()) {
+        ctx_.prompter.message(QStringLiteral("当前公式为空，没有可收集的公式"));
+        return;
+    }
+    QWidget* owner = this;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<Tf_tdsh*>(w)) {
+            owner = w;
+            break;
+        }
+    Tf_collectgs::of(ctx_, owner).collect(formula);
 }
 
 }  // namespace duzuvad::gui

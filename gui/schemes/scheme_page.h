@@ -51,6 +51,10 @@ public:
     QPushButton* b_save;   // "确认修改"
     QPushButton* b_start;  // "开始分析"
     QPushButton* b_jq;     // "交集统计"
+    QPushButton* b_gsss;   // "单个公式搜索"
+    QPushButton* b_ygsss;  // "更优公式搜索"
+    QPushButton* b_yhfa;   // "优化当前方案"
+    QPushButton* b_sjgs;   // "收集当前公式"
     QPlainTextEdit* m_hm;  // m_<kind>_hm
     QProgressBar* pb;
     // The custom page only; null elsewhere.
@@ -73,6 +77,10 @@ public Q_SLOTS:
     void startClick();
     void jqClick();
     void loadClick();
+    void gsssClick();
+    void ygsssClick();
+    void yhfaClick();
+    void sjgsClick();
     // The analysis of the page's selectors; a stopped run keeps the grid it had.
     void run_analysis();
 
@@ -90,6 +98,12 @@ private:
     void show_slot();
     void size_columns();
     void grid_pressed(const QPoint& at);
+    // What the search windows are opened with: the custom kill's indicator (empty on the other
+    // pages; nothing, after saying so, when no definition is loaded) and the start issue.
+    std::optional<std::string> search_expression();
+    std::optional<std::int32_t> start_issue() const;
+    // Formulas 1..n into the current scheme's slots and the kind's file rewritten once.
+    void store_scheme(const std::vector<std::string>& formulas);
 
     AppContext& ctx_;
     SchemeKind kind_;
