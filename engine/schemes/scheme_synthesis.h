@@ -53,6 +53,8 @@ struct Synthesis {
     std::string expression;
     std::vector<SynthesisRow> rows;  // past draws from the start, then the predict row
     std::string failure;  // the first formula failure, "方案N第M条公式有误：" + message
+    // selfsh: the indicator expression's failure, "公式有误:" + message; empty when none.
+    std::string indicator_failure;
 };
 
 // Evaluates the selected schemes on every drawn record (and a zeroed predict row); each list holds
@@ -62,8 +64,10 @@ struct Synthesis {
 std::optional<Synthesis> synthesise(const SynthesisInput& input, const IndicatorContext& context,
                                     const Progress& progress = {});
 
-// "方案组合": the header, then one row per draw and the "预测期" row, cells as shown.
-std::vector<std::vector<std::string>> combination_grid(const Synthesis& s, int first_row_number);
+// "方案组合": the header, then one row per draw and the "预测期" row, cells as shown. The past
+// rows are numbered from first_row_number on.
+std::vector<std::vector<std::string>> combination_grid(const Synthesis& s,
+                                                       int first_row_number = 1);
 // Whether the value came in the row (its draw column): painted red.
 bool synthesis_value_came(const Synthesis& s, const SynthesisRow& row, int value);
 // The draw column's text: two-digit numbers each followed by a blank, or the indicator value.
@@ -73,8 +77,8 @@ std::string synthesis_draw_text(const Synthesis& s, const SynthesisRow& row);
 std::string synthesis_list_text(const Synthesis& s, const std::vector<int>& list);
 
 // "方案比较" for one row of the synthesis (a past draw or the predict row): one row per scheme and
-// "方案组合"; columns "方案", the list, its count, how many came ("未知" on the predict row), and
-// an empty fifth column. The header first.
+// "方案组合"; the four used columns "方案", the list, its count and how many came ("未知" on the
+// predict row). The header first; the window adds its unused fifth column.
 std::vector<std::vector<std::string>> comparison_grid(const Synthesis& s, const SynthesisRow& row);
 // e_fabj_ycq: "01 05 12 20 33 -03 08 " or "尚未开奖".
 std::string comparison_draw_text(const DrawRecord& record, const IndicatorContext& context);
