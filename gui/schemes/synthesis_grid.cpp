@@ -64,6 +64,12 @@ SynthesisCells combination_cells(const Synthesis& s) {
 
 SynthesisCells comparison_cells(const Synthesis& s, const SynthesisRow& row) {
     SynthesisCells cells = plain_cells(comparison_grid(s, row));
+    // The grid has a fifth column it never fills.
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        SynthesisCell spare;
+        if (r == 0) spare.background = cells[0][0].background;
+        cells[r].push_back(std::move(spare));
+    }
     const std::size_t schemes = s.selection.schemes.size();
     for (std::size_t i = 0; i < schemes && i < row.lists.size(); ++i)
         make_list(cells, 1 + i, 1, list_items(s, row, row.lists[i]));

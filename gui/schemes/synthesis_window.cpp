@@ -490,7 +490,8 @@ void Tf_fazh::build_comparison() {
 
 // A formula that failed is said once the grid shows what the others gave.
 void Tf_fazh::say_failure(const Synthesis& s) {
-    if (!s.failure.empty()) ctx_.prompter.message(QString::fromStdString(s.failure));
+    for (const std::string& failure : {s.failure, s.indicator_failure})
+        if (!failure.empty()) ctx_.prompter.message(QString::fromStdString(failure));
 }
 
 void Tf_fazh::size_combination_columns() {
