@@ -47,7 +47,24 @@ void make_list(SynthesisCells& cells, std::size_t r, std::size_t c,
     cells[r][c].items = std::move(items);
 }
 
+// Each value is right-aligned in the width of its digits, so the lists line up in columns.
+int item_width(const QString& item, const QFontMetrics& fm) {
+    return fm.horizontalAdvance(QString(item.size(), QLatin1Char('0')));
+}
+
+int gap(const QFontMetrics& fm) {
+    return fm.horizontalAdvance(QLatin1Char(' '));
+}
+
 }  // namespace
+
+int synthesis_text_width(const SynthesisCell& cell, const QFontMetrics& fm) {
+    if (!cell.list) return fm.horizontalAdvance(cell.text);
+    int width = 0;
+    for (const auto& item : cell.items)
+        width += item_width(item.first, fm) + gap(fm);
+    return width;
+}
 
 SynthesisCells combination_cells(const Synthesis& s) {
     SynthesisCells cells = plain_cells(combination_grid(s, 1));
@@ -132,10 +149,10 @@ void SynthesisCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         int x = text_rect.left();
         for (const auto& [item, came] : c.items) {
             painter->setPen(came ? QColor(Qt::red) : QColor(Qt::black));
-            const int width = fm.horizontalAdvance(item + QLatin1Char(' '));
+            const int width = item_width(item, fm);
             painter->drawText(QRect(x, text_rect.top(), width, text_rect.height()),
-                              Qt::AlignLeft | Qt::AlignTop, item);
-            x += width;
+                              Qt::AlignRight | Qt::AlignTop, item.trimmed());
+            x += width + gap(fm);
         }
     } else {
         painter->setPen(c.colour);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFontMetrics>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <utility>
@@ -26,6 +27,9 @@ using SynthesisCells = std::vector<std::vector<SynthesisCell>>;
 SynthesisCells combination_cells(const Synthesis& s);
 // "方案比较" of one row of the synthesis: header, one row per scheme and "方案组合".
 SynthesisCells comparison_cells(const Synthesis& s, const SynthesisRow& row);
+
+// The width a cell's text takes as the delegate paints it, without the cell's margins.
+int synthesis_text_width(const SynthesisCell& cell, const QFontMetrics& fm);
 
 class SynthesisGridModel : public QAbstractTableModel {
     Q_OBJECT

@@ -113,7 +113,7 @@ DrawView drawn_records(const AppContext& ctx) {
 int widest(const SynthesisGridModel& model, const QFontMetrics& fm, int column) {
     int w = 0;
     for (int r = 0; r < model.rowCount(); ++r)
-        w = std::max(w, fm.horizontalAdvance(model.text(r, column)));
+        w = std::max(w, synthesis_text_width(model.cell(r, column), fm));
     return w + 20;
 }
 

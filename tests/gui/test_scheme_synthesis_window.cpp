@@ -298,6 +298,11 @@ void SchemeSynthesisWindowTest::popUpMenuOpensItAndHandsConditionsOver() {
     d.indicator = "z_num1+z_num2";
     d.lower = 0;
     d.upper = 80;
+    for (int scheme = 0; scheme < kSchemesPerKind; ++scheme)
+        for (int slot = 0; slot < 10; ++slot)
+            d.schemes.set_formula(
+                scheme, slot,
+                "z_num" + std::to_string(slot % 5 + 1) + "+" + std::to_string(scheme));
     d.schemes.set_formula(0, 0, "z_num1+z_num3");
     const std::filesystem::path file = f.dir() / "save" / "mine.scs";
     QVERIFY(write_custom_kill_file(file, d).empty());
@@ -319,10 +324,13 @@ void SchemeSynthesisWindowTest::popUpMenuOpensItAndHandsConditionsOver() {
     QCOMPARE(s->cb_fazh_qsq->currentText(), QStringLiteral("2009003"));
     QCOMPARE(s->e_fazh_zbm->text(), QStringLiteral("z_num1+z_num2"));
     QCOMPARE(s->e_fabj_zbm->text(), QStringLiteral("z_num1+z_num2"));
-    // 2009003: the indicator 7+9 = 16, scheme 1 kills 7+12 = 19.
+    // 2009003: the indicator 7+9 = 16.
     QCOMPARE(s->fazh_model->text(0, 2), QStringLiteral("指标"));
     QCOMPARE(s->fazh_model->text(1, 2), QStringLiteral("16"));
-    QCOMPARE(s->fazh_model->text(1, 3), QStringLiteral(" 19 "));
+    // Scheme 1 on 07 09 12 28 33: 7+12, then 9, 12, 28, 33.
+    QCOMPARE(s->fazh_model->text(1, 3), QStringLiteral("  9  12  19  28  33 "));
+    QVERIFY(f.prompter.messages().isEmpty());
+    screenshot(*s, QStringLiteral("scheme_synthesis_custom.png"));
     s->pc_fazh->setCurrentIndex(1);
     choose(s->cb_fabj_ycq, 2);
     QCOMPARE(s->e_fabj_zbz->text(), QStringLiteral("16"));
