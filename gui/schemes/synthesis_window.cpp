@@ -139,10 +139,9 @@ Tf_fazh::Tf_fazh(AppContext& ctx, const SchemeSets& sets, SynthesisOpening openi
     for (QLineEdit* e : {e_fazh_zbm, e_fabj_zbm})
         e->setText(QString::fromStdString(custom_.indicator));
     fill_issues(opening.start_issue);
-    for (const Page page : {combination_page, comparison_page}) {
-        fill_counts(page);
-        choose_kind(page, style_index(opening.kind));
-    }
+    // Both pages start on the opener's kind; a refusal is said once.
+    choose_kind(combination_page, style_index(opening.kind));
+    choose_kind(comparison_page, cb_fazh_style->currentIndex());
 
     connect(pc_fazh, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && stale_[index]) build(static_cast<Page>(index));

@@ -220,7 +220,7 @@ void SchemeSynthesisWindowTest::kindSelectorsRefillTheCounts() {
 
     // Opened from the custom page without a definition: the same message.
     Window custom({SchemeKind::selfsh, 0, {}});
-    QCOMPARE(custom.f.prompter.messages().count(QString::fromUtf8(kSelfshNotLoadedMessage)), 2);
+    QCOMPARE(custom.f.prompter.messages(), QStringList{QString::fromUtf8(kSelfshNotLoadedMessage)});
     QCOMPARE(custom.w->cb_fazh_style->currentIndex(), 0);
     QCOMPARE(custom.w->cb_fabj_style->currentIndex(), 0);
     QCOMPARE(custom.w->cb_fazh_qsq->currentText(), QStringLiteral("2009001"));  // 50 back
