@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                         duzuvad::cli::add_formula_commands, duzuvad::cli::add_filter_commands,
                         duzuvad::cli::add_stats_commands, duzuvad::cli::add_omission_commands,
                         duzuvad::cli::add_table_commands, duzuvad::cli::add_analyse_commands,
-                        duzuvad::cli::add_scheme_commands})
+                        duzuvad::cli::add_scheme_commands, duzuvad::cli::add_synthesis_commands})
         for (Command& c : family(program))
             commands.push_back(std::move(c));
 

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/scheme_source.h"
 #include "engine/schemes/scheme_files.h"
 #include "engine/schemes/scheme_run.h"
 
 namespace duzuvad::cli {
 namespace {
-
-constexpr int kBadArguments = 2;
 
 struct SchemeOptions {
     std::string kind;
@@ -23,10 +22,6 @@ struct SchemeOptions {
     std::optional<int> row;
 };
 
-[[noreturn]] void refuse(const std::string& message) {
-    throw Failure{message, kBadArguments};
-}
-
 // The scheme's formulas in use and, for selfsh, the definition they come with.
 SchemeRunInput scheme_input(Context& ctx, const SchemeOptions& o) {
     SchemeRunInput in;
@@ -34,36 +29,17 @@ SchemeRunInput scheme_input(Context& ctx, const SchemeOptions& o) {
     const SchemeKindInfo& info = scheme_kind_info(in.kind);
     const int count = o.count.value_or(info.default_count);
     if (count < 1 || count > info.slots)
-        refuse("--count: must be from 1 to " + std::to_string(info.slots) + " for " + o.kind);
-    const int scheme = o.scheme.value_or(1) - 1;
-    if (in.kind == SchemeKind::selfsh) {
-        if (o.file.empty()) refuse("--file: the *.scs file is required for selfsh");
-        CustomKillRead read = read_custom_kill_file(o.file);
-        if (!read.definition) refuse(o.file + ": " + read.error);
-        in.formulas = read.definition->schemes.formulas_in_use(scheme, count);
-        in.expression = read.definition->indicator;
-        in.lower = read.definition->lower;
-        in.upper = read.definition->upper;
-    } else {
-        const std::filesystem::path file =
-            o.file.empty() ? ctx.ws.data_path(scheme_file_name(in.kind, ctx.ws.cur_cpstyle))
-                           : std::filesystem::path(o.file);
-        SchemeFileRead read = load_scheme_file(file, info.slots);
-        if (!read.error.empty()) refuse(file.string() + ": " + read.error);
-        in.formulas = read.set.formulas_in_use(scheme, count);
-    }
+        refuse_arguments("--count: must be from 1 to " + std::to_string(info.slots) + " for " +
+                         o.kind);
+    const SchemeSource source = read_scheme_source(ctx, in.kind, o.file);
+    in.formulas = source.set.formulas_in_use(o.scheme.value_or(1) - 1, count);
+    in.expression = source.expression;
+    in.lower = source.lower;
+    in.upper = source.upper;
 
     // The drawn records; a stored predict placeholder lends the predict row its numbers.
-    const t_s_dm& store = ctx.ws.s_dm;
-    set_scheme_history(in, store.view());
-    const int drawn = in.history.count;
-    in.start = drawn >= 50 ? drawn - 49 : 1;
-    if (o.from) {
-        in.start = 0;
-        for (int n = 1; n <= drawn; ++n)
-            if (store.record(n)[0] == *o.from) in.start = n;
-        if (in.start == 0) refuse("--from: no draw with issue " + std::to_string(*o.from));
-    }
+    set_scheme_history(in, ctx.ws.s_dm.view());
+    in.start = scheme_start_record(in.history, o.from);
     in.order = static_cast<SchemeListOrder>(o.order.value_or(0));
     return in;
 }
@@ -92,7 +68,7 @@ void print_scheme(Context& ctx, const SchemeOptions& o) {
 void print_statistics(Context& ctx, const SchemeOptions& o) {
     const SchemeRun run = run_of(ctx, o);
     const SchemeIntersection s = scheme_intersection(run, o.row.value_or(0));
-    if (!s.message.empty()) refuse(s.message);
+    if (!s.message.empty()) refuse_arguments(s.message);
     ctx.out << s.by_value << "\n" << s.by_count << "\n";
 }
 
