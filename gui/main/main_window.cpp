@@ -110,6 +110,10 @@ void Tf_main::build_pages() {
     };
     f_set = new Tf_set(ctx);
     f_tdsh = new Tf_tdsh(ctx);
+    f_tdsh->add_self_condition = [this] { return f_zh->addforselfcond(); };
+    f_tdsh->add_custom_condition = [this](const QString& expression, int from, int to) {
+        return f_zh->addforselfzb(expression, from, to);
+    };
     f_moredb = new Tf_moredb(ctx);
 
     struct Page {

@@ -18,6 +18,7 @@ Tf_tdsh::Tf_tdsh(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) 
         auto* p = new SchemePage(ctx, k.kind, sets_, type_index_);
         pages_[static_cast<std::size_t>(k.kind)] = p;
         pc_tdsh->addTab(p, QString::fromUtf8(k.caption));
+        connect(p, &SchemePage::synthesis_requested, this, [this, p] { open_synthesis(*p); });
     }
     show_special_pages(special_pages_for(ctx.ws.cur.cur_fhgs, ctx.ws.cur.spec_label));
 }
@@ -58,6 +59,21 @@ void Tf_tdsh::FormShow() {
     const QString text = pending_errors_.join(QLatin1Char('\n'));
     pending_errors_.clear();
     ctx_.prompter.message(text);
+}
+
+void Tf_tdsh::open_synthesis(const SchemePage& from) {
+    if (f_fazh_) f_fazh_->close();
+    SynthesisOpening opening;
+    opening.kind = from.kind();
+    opening.start_issue = from.cb_qsq->currentText().toInt();
+    opening.custom = page(SchemeKind::selfsh)->definition();
+    f_fazh_ = new Tf_fazh(ctx_, sets_, std::move(opening), this);
+    f_fazh_->setAttribute(Qt::WA_DeleteOnClose);
+    f_fazh_->setWindowModality(Qt::ApplicationModal);
+    f_fazh_->add_self_condition = add_self_condition;
+    f_fazh_->add_custom_condition = add_custom_condition;
+    f_fazh_->show();
+    f_fazh_->FormShow();
 }
 
 }  // namespace duzuvad::gui

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "engine/data/type_editing.h"
 #include "engine/schemes/scheme_files.h"
 #include "gui/schemes/scheme_page.h"
+#include "gui/schemes/synthesis_window.h"
 #include "gui/services/app_context.h"
 
 namespace duzuvad::gui {
@@ -34,6 +37,16 @@ public:
 
     QTabWidget* pc_tdsh;
 
+    // Hand-overs to the combination filter, set by the main window: its self-set condition
+    // dialog, and its custom-indicator condition for an expression over a value range.
+    std::function<bool()> add_self_condition;
+    std::function<bool(const QString& expression, int from, int to)> add_custom_condition;
+
+    // "方案综合" for a page: its kind, its start issue, the custom page's definition.
+    void open_synthesis(const SchemePage& from);
+    // The open "方案综合" window, if any.
+    Tf_fazh* synthesis_window() const { return f_fazh_; }
+
 public Q_SLOTS:
     // Every start-issue list refilled from the store.
     void FormShow();
@@ -44,6 +57,7 @@ private:
     int type_index_ = 0;
     QStringList pending_errors_;  // scheme files that could not be read or created
     std::array<SchemePage*, kSchemeKindCount> pages_{};
+    QPointer<Tf_fazh> f_fazh_;
 };
 
 }  // namespace duzuvad::gui

@@ -1,10 +1,12 @@
 #include "gui/schemes/scheme_page.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QVBoxLayout>
@@ -61,6 +63,14 @@ SchemePage::SchemePage(AppContext& ctx, SchemeKind kind, SchemeSets& sets, const
     sg->setSelectionBehavior(QAbstractItemView::SelectItems);
     sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg->viewport()->installEventFilter(this);
+    pm = new QMenu(this);
+    pm->setObjectName(QStringLiteral("pm_") + name);
+    n_fazh = pm->addAction(QStringLiteral("方案综合"));
+    n_fazh->setObjectName(QStringLiteral("n_fazh"));
+    connect(n_fazh, &QAction::triggered, this, &SchemePage::fazhClick);
+    sg->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sg, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pm->popup(sg->viewport()->mapToGlobal(at)); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -400,6 +410,10 @@ void SchemePage::grid_pressed(const QPoint& at) {
     const std::optional<std::string> line = scheme_drill_down(*run_, index.row());
     if (!line) return;
     m_hm->setPlainText(text_of(*line));
+}
+
+void SchemePage::fazhClick() {
+    Q_EMIT synthesis_requested();
 }
 
 void SchemePage::jqClick() {

@@ -15,6 +15,8 @@
 #include "gui/schemes/scheme_grid_model.h"
 #include "gui/services/app_context.h"
 
+class QAction;
+class QMenu;
 class QProgressDialog;
 
 namespace duzuvad::gui {
@@ -65,6 +67,17 @@ public:
 
     // Sees the progress dialog of every run step (tests stop runs through it).
     std::function<void(QProgressDialog&)> progress_observer;
+
+    // pm_<kind>: the grid's pop-up menu, and its item "方案综合".
+    QMenu* pm = nullptr;
+    QAction* n_fazh = nullptr;
+
+Q_SIGNALS:
+    // "方案综合" was chosen; the window holding every kind's schemes opens it.
+    void synthesis_requested();
+
+public Q_SLOTS:
+    void fazhClick();
 
 public Q_SLOTS:
     void faChange(int index);
