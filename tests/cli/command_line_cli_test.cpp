@@ -68,11 +68,19 @@ TEST(CommandLineCli, HelpListsEveryCommandAndTheGlobalOptions) {
     TempDir scratch;
     CliResult r = shipped("--help", scratch);
     ASSERT_EQ(r.status, 0);
-    for (const char* line :
-         {"\n  --data-dir DIR ", "\n  --type N ", "\n  --version ", "\n  import ", "\n  export ",
-          "\n  info ", "\n  value ", "\n  values ", "\n  describe ", "\n  formula ", "\n  filter ",
-          "\n  continue ", "\n  rotate ", "\n  check-conditions ", "\n  prize ",
-          "\n  show-conditions ", "\n  stats ", "\n  omission ", "\n  table "})
+    for (const char* line : {"\n  --data-dir DIR ",  "\n  --type N ",
+                             "\n  --version ",       "\n  import ",
+                             "\n  export ",          "\n  info ",
+                             "\n  value ",           "\n  values ",
+                             "\n  describe ",        "\n  formula ",
+                             "\n  filter ",          "\n  continue ",
+                             "\n  rotate ",          "\n  check-conditions ",
+                             "\n  prize ",           "\n  show-conditions ",
+                             "\n  stats ",           "\n  omission ",
+                             "\n  table ",           "\n  analyse ",
+                             "\n  scheme ",          "\n  scheme-stats ",
+                             "\n  search ",          "\n  optimise ",
+                             "\n  schemes-combine ", "\n  schemes-compare "})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
     // Every command has its one-line summary beside it.
     EXPECT_NE(r.out.find("\n  describe                    an indicator's name and range\n"),
