@@ -14,6 +14,7 @@
 #include "gui/schemes/banker_kill_window.h"
 #include "gui/schemes/intersection_dialog.h"
 #include "tests/gui/support/app_fixture.h"
+#include "tests/gui/support/scheme_fixtures.h"
 #include "tests/gui/support/trend_fixtures.h"
 
 using namespace duzuvad;
@@ -22,49 +23,9 @@ using namespace duzuvad::gui::test;
 
 namespace {
 
-constexpr int kDraws = 80;
-
-std::int32_t issue_of(int n) {
-    return 2020000 + n;
-}
-
-// 超级大乐透 (5 of 1-35 + 2 of 1-12) with 80 draws spread over every number.
-void write_history(AppFixture& f) {
-    f.write_types(AppFixture::shipped_types());
-    std::vector<DrawRecord> draws;
-    for (int n = 1; n <= kDraws; ++n) {
-        const int a = (n * 7) % 27 + 1;
-        const int s = (n * 5) % 11 + 1;
-        draws.push_back(
-            AppFixture::draw(issue_of(n), {a, a + 2, a + 3, a + 5, a + 6 + n % 3, s, s + 1}));
-    }
-    f.write_history(0, draws);
-}
-
-struct Window {
-    AppFixture f;
-    std::unique_ptr<Tf_tdsh> w;
-
-    Window() {
-        write_history(f);
-        if (!f.ws.open()) qFatal("workspace");
-        w = std::make_unique<Tf_tdsh>(f.ctx);
-        w->resize(1280, 760);
-        w->show();
-    }
-    SchemePage& page(SchemeKind kind) const { return *w->page(kind); }
+struct Window : SchemeWindow {
+    Window() : SchemeWindow(1280) {}
 };
-
-void choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
-}
-
-std::vector<std::string> file_lines(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return split_scheme_lines(all);
-}
 
 QImage painted(const SchemePage& page, int row, int column) {
     const QModelIndex at = page.grid_model->index(row, column);
@@ -76,21 +37,6 @@ QImage painted(const SchemePage& page, int row, int column) {
 // The background: a pixel near the bottom-left corner, clear of text and focus frame.
 QColor background(const QImage& cell) {
     return cell.pixelColor(3, cell.height() - 3);
-}
-
-void screenshot(QWidget& w, const QString& name) {
-    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
-    QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/") + name));
-}
-
-// Runs `step` once the next modal dialog is up.
-template <typename Dialog>
-void when_modal(std::function<void(Dialog&)> step) {
-    QTimer::singleShot(0, [step] {
-        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        step(*d);
-    });
 }
 
 const QColor kGreen(139, 248, 145);
@@ -159,8 +105,8 @@ void BankerKillWindowTest::pagesFollowTheKindTable() {
         QCOMPARE(p.cb_shgs->currentText(), QStringLiteral("1"));
         QCOMPARE(p.cb_lbxs->currentText(), QStringLiteral("常规显示"));
         // The 50th draw from the end starts the analysis.
-        QCOMPARE(p.cb_qsq->count(), kDraws);
-        QCOMPARE(p.cb_qsq->currentText(), QString::number(issue_of(kDraws - 49)));
+        QCOMPARE(p.cb_qsq->count(), kSchemeDraws);
+        QCOMPARE(p.cb_qsq->currentText(), QString::number(scheme_issue(kSchemeDraws - 49)));
         for (QPushButton* b : {p.b_fzsr, p.b_save, p.b_start, p.b_jq})
             QVERIFY(b->isVisibleTo(&p));
         QCOMPARE(p.b_start->text(), QStringLiteral("开始分析"));
@@ -277,7 +223,7 @@ void BankerKillWindowTest::runFillsTheGridAsTheEngine() {
     QCOMPARE(p.sg->currentIndex().column(), 1);
     QCOMPARE(p.pb->value(), p.pb->maximum());
     // A later start issue runs again with fewer draws.
-    choose(p.cb_qsq, kDraws - 10);
+    choose(p.cb_qsq, kSchemeDraws - 10);
     QCOMPARE(p.run()->draws, 10);
     QCOMPARE(p.grid_model->rowCount(), 14);
     // A list order runs again.
@@ -285,7 +231,7 @@ void BankerKillWindowTest::runFillsTheGridAsTheEngine() {
     QCOMPARE(p.run()->rows.size(), std::size_t{11});
     QVERIFY(t.f.prompter.messages().isEmpty());
     // The store is as it was.
-    QCOMPARE(t.f.ws.s_dm.record_count(), kDraws);
+    QCOMPARE(t.f.ws.s_dm.record_count(), kSchemeDraws);
 }
 
 void BankerKillWindowTest::failingFormulaIsReportedOnce() {
@@ -304,18 +250,18 @@ void BankerKillWindowTest::failingFormulaIsReportedOnce() {
 void BankerKillWindowTest::predictPlaceholderStays() {
     Window t;
     t.f.ws.s_dm.append();
-    t.f.ws.s_dm.record_for_write(kDraws + 1)[0] = kPredictIssue;
-    t.f.ws.s_dm.record_for_write(kDraws + 1)[1] = 9;
+    t.f.ws.s_dm.record_for_write(kSchemeDraws + 1)[0] = kPredictIssue;
+    t.f.ws.s_dm.record_for_write(kSchemeDraws + 1)[1] = 9;
     t.w->FormShow();
     SchemePage& p = t.page(SchemeKind::hmsh);
     // Not a start issue to choose, yet the predict row's numbers.
-    QCOMPARE(p.cb_qsq->count(), kDraws);
+    QCOMPARE(p.cb_qsq->count(), kSchemeDraws);
     t.w->sets().hmsh.set_formula(0, 0, "z_num1");
     p.b_start->click();
     QCOMPARE(p.run()->draws, 50);
     QCOMPARE(p.run()->rows.back().cells[0].value, 9);
-    QCOMPARE(t.f.ws.s_dm.record_count(), kDraws + 1);
-    QCOMPARE(t.f.ws.s_dm.record(kDraws + 1)[0], kPredictIssue);
+    QCOMPARE(t.f.ws.s_dm.record_count(), kSchemeDraws + 1);
+    QCOMPARE(t.f.ws.s_dm.record(kSchemeDraws + 1)[0], kPredictIssue);
 }
 
 void BankerKillWindowTest::stoppedRunKeepsTheGrid() {
@@ -384,7 +330,8 @@ void BankerKillWindowTest::intersectionOpensTheCounts() {
         QCOMPARE(d.Memo2->toPlainText(), QString::fromStdString(expected.by_count));
         // Ten formulas over three numbers of the draw: 4, 3 and 3 of them.
         QVERIFY(d.Memo2->toPlainText().startsWith(
-            QString::number(t.f.ws.s_dm.record(kDraws - 49 + 2)[1]) + QStringLiteral("（4）；")));
+            QString::number(t.f.ws.s_dm.record(kSchemeDraws - 49 + 2)[1]) +
+            QStringLiteral("（4）；")));
         screenshot(d, QStringLiteral("banker_kill_intersection.png"));
         d.b_return->click();
     });

@@ -16,6 +16,7 @@
 #include "gui/schemes/formula_search_window.h"
 #include "gui/schemes/scheme_optimise_window.h"
 #include "tests/gui/support/app_fixture.h"
+#include "tests/gui/support/scheme_fixtures.h"
 
 using namespace duzuvad;
 using namespace duzuvad::gui;
@@ -23,68 +24,9 @@ using namespace duzuvad::gui::test;
 
 namespace {
 
-constexpr int kDraws = 80;
-
-std::int32_t issue_of(int n) {
-    return 2020000 + n;
-}
-
-// 超级大乐透 (5 of 1-35 + 2 of 1-12) with 80 draws spread over every number.
-void write_history(AppFixture& f) {
-    f.write_types(AppFixture::shipped_types());
-    std::vector<DrawRecord> draws;
-    for (int n = 1; n <= kDraws; ++n) {
-        const int a = (n * 7) % 27 + 1;
-        const int s = (n * 5) % 11 + 1;
-        draws.push_back(
-            AppFixture::draw(issue_of(n), {a, a + 2, a + 3, a + 5, a + 6 + n % 3, s, s + 1}));
-    }
-    f.write_history(0, draws);
-}
-
-struct Window {
-    AppFixture f;
-    std::unique_ptr<Tf_tdsh> w;
-
-    Window() {
-        write_history(f);
-        if (!f.ws.open()) qFatal("workspace");
-        w = std::make_unique<Tf_tdsh>(f.ctx);
-        w->resize(1400, 760);
-        w->show();
-    }
-    SchemePage& page(SchemeKind kind) const {
-        w->pc_tdsh->setCurrentWidget(w->page(kind));
-        return *w->page(kind);
-    }
+struct Window : SchemeWindow {
+    Window() : SchemeWindow(1400) {}
 };
-
-void choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
-}
-
-std::vector<std::string> file_lines(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return split_scheme_lines(all);
-}
-
-void screenshot(QWidget& w, const QString& name) {
-    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
-    QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/") + name));
-}
-
-// Runs `step` on the next modal dialog once it is up; a failed step closes it so the test ends.
-template <typename Dialog>
-void when_modal(std::function<void(Dialog&)> step) {
-    QTimer::singleShot(0, [step] {
-        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        step(*d);
-        if (QTest::currentTestFailed() && d->isVisible()) d->reject();
-    });
-}
 
 // Whether the window's worker threads have all ended.
 bool idle_threads(const QWidget& w) {
@@ -104,7 +46,7 @@ std::string run_accuracy(const AppFixture& f, SchemeKind kind, const std::string
     input.kind = kind;
     set_scheme_history(input, f.ws.s_dm.view());
     input.formulas = {formula};
-    input.start = from - issue_of(0);
+    input.start = from - scheme_issue(0);
     const std::optional<SchemeRun> run = run_scheme(input, f.ws.indicator_context());
     if (!run) return {};
     return search_accuracy_text(run->right_counts[0], run->draws);
@@ -145,9 +87,9 @@ void FormulaSearchWindowsTest::searchWindowControls() {
                                                                 {w.e_mbzqlto, "100"}};
     for (const auto& [edit, text] : defaults)
         QCOMPARE(edit->text(), QString::fromLatin1(text));
-    QCOMPARE(w.cb_ssfw_from->count(), kDraws);
-    QCOMPARE(w.cb_ssfw_from->currentText(), QString::number(issue_of(kDraws - 49)));
-    QCOMPARE(w.cb_ssfw_to->currentText(), QString::number(issue_of(kDraws)));
+    QCOMPARE(w.cb_ssfw_from->count(), kSchemeDraws);
+    QCOMPARE(w.cb_ssfw_from->currentText(), QString::number(scheme_issue(kSchemeDraws - 49)));
+    QCOMPARE(w.cb_ssfw_to->currentText(), QString::number(scheme_issue(kSchemeDraws)));
     QVERIFY(!w.cb_contwrong->isChecked() && !w.combo_contwrong->isEnabled());
     QCOMPARE(w.combo_contwrong->count(), 20);
     QCOMPARE(w.combo_contwrong->currentText(), QStringLiteral("3"));
@@ -158,9 +100,9 @@ void FormulaSearchWindowsTest::searchWindowControls() {
     QVERIFY(w.e_xdzql->isReadOnly() && w.e_contwrong->isReadOnly());
 
     // The opener's start issue is offered when it is stored.
-    Tf_searchgs from(t.f.ctx, SchemeKind::hmsh, {}, issue_of(12));
+    Tf_searchgs from(t.f.ctx, SchemeKind::hmsh, {}, scheme_issue(12));
     from.show();
-    QCOMPARE(from.cb_ssfw_from->currentText(), QString::number(issue_of(12)));
+    QCOMPARE(from.cb_ssfw_from->currentText(), QString::number(scheme_issue(12)));
 }
 
 void FormulaSearchWindowsTest::searchAnswersWhileRunningAndStopsAtOnce() {
@@ -246,9 +188,9 @@ void FormulaSearchWindowsTest::badSettingsStartNothing() {
 
 void FormulaSearchWindowsTest::foundFormulaGoesIntoTheEdit() {
     Window t;
-    SchemePage& p = t.page(SchemeKind::hmsh);
+    SchemePage& p = t.show_page(SchemeKind::hmsh);
     choose(p.cb_qsq, 40);
-    const std::int32_t from = issue_of(41);
+    const std::int32_t from = scheme_issue(41);
     QString found;
     QString accuracy;
     when_modal<Tf_searchgs>([&](Tf_searchgs& w) {
@@ -283,7 +225,7 @@ void FormulaSearchWindowsTest::foundFormulaGoesIntoTheEdit() {
 
 void FormulaSearchWindowsTest::singleSearchHidesTheSchemeLimits() {
     Window t;
-    SchemePage& p = t.page(SchemeKind::hmtd);
+    SchemePage& p = t.show_page(SchemeKind::hmtd);
     QString taken;
     when_modal<Tf_scfa>([&](Tf_scfa& w) {
         QCOMPARE(w.windowTitle(), QStringLiteral("单个公式搜索"));
@@ -309,7 +251,7 @@ void FormulaSearchWindowsTest::singleSearchHidesTheSchemeLimits() {
 
 void FormulaSearchWindowsTest::optimiseWritesTheSchemeFile() {
     Window t;
-    SchemePage& p = t.page(SchemeKind::hmsh);
+    SchemePage& p = t.show_page(SchemeKind::hmsh);
     choose(p.cb_fa, 1);  // "方案二"
     choose(p.cb_gsgs, 2);
     std::vector<std::string> generated;
@@ -362,7 +304,7 @@ void FormulaSearchWindowsTest::optimiseWritesTheCustomKillFile() {
     d.upper = 80;
     const std::filesystem::path file = t.f.dir() / "save" / "mine.scs";
     QVERIFY(write_custom_kill_file(file, d).empty());
-    SchemePage& p = t.page(SchemeKind::selfsh);
+    SchemePage& p = t.show_page(SchemeKind::selfsh);
     t.f.prompter.files << QString::fromStdString(file.string());
     p.b_load->click();
     choose(p.cb_gsgs, 3);
@@ -393,7 +335,7 @@ void FormulaSearchWindowsTest::failedWriteKeepsTheFormulas() {
     const std::filesystem::path file = t.f.dir() / scheme_file_name(SchemeKind::hmtd, 0);
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "in-the-way");
-    SchemePage& p = t.page(SchemeKind::hmtd);
+    SchemePage& p = t.show_page(SchemeKind::hmtd);
     std::vector<std::string> generated;
     when_modal<Tf_scfa>([&](Tf_scfa& w) {
         w.rb_randsc->click();
@@ -432,7 +374,7 @@ void FormulaSearchWindowsTest::optimiseStopKeepsWhatWasGenerated() {
 
 void FormulaSearchWindowsTest::customPageNeedsADefinition() {
     Window t;
-    SchemePage& p = t.page(SchemeKind::selfsh);
+    SchemePage& p = t.show_page(SchemeKind::selfsh);
     // A window that opened anyway is closed again, so the test ends and fails.
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [] {
@@ -448,10 +390,10 @@ void FormulaSearchWindowsTest::customPageNeedsADefinition() {
 
 void FormulaSearchWindowsTest::collectionSavesAndLoads() {
     Window t;
-    SchemePage& p = t.page(SchemeKind::hmsh);
+    SchemePage& p = t.show_page(SchemeKind::hmsh);
     p.e_formula->setText(QStringLiteral("  z_num1+3 "));
     p.b_sjgs->click();
-    t.page(SchemeKind::hmtd).b_sjgs->click();
+    t.show_page(SchemeKind::hmtd).b_sjgs->click();
     auto* c = t.w->findChild<Tf_collectgs*>();
     QVERIFY(c != nullptr);
     QCOMPARE(t.w->findChildren<Tf_collectgs*>().size(), 1);
@@ -514,7 +456,7 @@ void FormulaSearchWindowsTest::collectionSavesAndLoads() {
 
 void FormulaSearchWindowsTest::screenshots() {
     Window t;
-    SchemePage& p = t.page(SchemeKind::hmsh);
+    SchemePage& p = t.show_page(SchemeKind::hmsh);
     p.b_start->click();
     QApplication::processEvents();
     screenshot(*t.w, QStringLiteral("formula_search_scheme_page.png"));

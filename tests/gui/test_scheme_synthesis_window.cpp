@@ -16,6 +16,7 @@
 #include "gui/schemes/synthesis_window.h"
 #include "tests/gui/support/app_fixture.h"
 #include "tests/gui/support/combination_steps.h"
+#include "tests/gui/support/scheme_fixtures.h"
 #include "tests/gui/support/trend_fixtures.h"
 
 using namespace duzuvad;
@@ -31,25 +32,6 @@ QStringList texts(std::initializer_list<const char*> items) {
     for (const char* item : items)
         out << QString::fromUtf8(item);
     return out;
-}
-
-template <class Dialog>
-void when_modal(std::function<void(Dialog&)> step) {
-    QTimer::singleShot(0, [step] {
-        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        step(*d);
-    });
-}
-
-void choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
-}
-
-void screenshot(QWidget& w, const QString& name) {
-    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
-    QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/") + name));
 }
 
 // Scheme 3 kills the first number and the sum of the first two, scheme 10 the fifth less 30;
