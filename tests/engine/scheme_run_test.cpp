@@ -7,31 +7,16 @@
 #include "engine/formula/tgs.h"
 #include "engine/schemes/scheme_run.h"
 #include "tests/engine/filter_fixtures.h"
+#include "tests/engine/scheme_fixtures.h"
 
 namespace duzuvad {
 namespace {
 
 using namespace filter_fixtures;
+using namespace scheme_fixtures;
 using Grid = std::vector<std::vector<std::string>>;
 
-DrawRecord draw(std::int32_t issue, std::vector<int> numbers) {
-    DrawRecord r{};
-    r[0] = issue;
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        r[i + 1] = numbers[i];
-    return r;
-}
-
-// Five main numbers of 1-35, two specials of 1-12.
-struct Fixture {
-    std::vector<DrawRecord> slots{
-        DrawRecord{},
-        draw(2020001, {1, 5, 12, 20, 31, 3, 7}),
-        draw(2020002, {3, 7, 11, 19, 35, 1, 12}),
-        draw(2020003, {2, 9, 19, 28, 33, 5, 6}),
-    };
-    IndicatorContext ctx{super_lotto(), ColdHotSettings{}};
-
+struct Fixture : ThreeDraws {
     SchemeRun run(SchemeKind kind, std::vector<std::string> formulas, int start = 2,
                   SchemeListOrder order = SchemeListOrder::regular, std::string expression = {},
                   std::optional<DrawRecord> predict = std::nullopt) const {

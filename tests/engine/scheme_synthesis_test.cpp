@@ -6,31 +6,18 @@
 #include "engine/data/gbk.h"
 #include "engine/schemes/formula_set_file.h"
 #include "tests/engine/filter_fixtures.h"
+#include "tests/engine/scheme_fixtures.h"
 #include "tests/engine/temp_dir.h"
 
 namespace duzuvad {
 namespace {
 
 using namespace filter_fixtures;
+using namespace scheme_fixtures;
 using Grid = std::vector<std::vector<std::string>>;
 
-DrawRecord draw(std::int32_t issue, std::vector<int> numbers) {
-    DrawRecord r{};
-    r[0] = issue;
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        r[i + 1] = numbers[i];
-    return r;
-}
-
-// Five main numbers of 1-35, two specials of 1-12; the rows start at the second draw.
-struct Fixture {
-    std::vector<DrawRecord> slots{
-        DrawRecord{},
-        draw(2020001, {1, 5, 12, 20, 31, 3, 7}),
-        draw(2020002, {3, 7, 11, 19, 35, 1, 12}),
-        draw(2020003, {2, 9, 19, 28, 33, 5, 6}),
-    };
-    IndicatorContext ctx{super_lotto(), ColdHotSettings{}};
+// The rows start at the second draw.
+struct Fixture : ThreeDraws {
     SchemeSet set{60};
 
     Fixture() {
