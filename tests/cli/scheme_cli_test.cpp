@@ -5,31 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/data_copy.h"
 #include "tests/cli/run_cli.h"
 #include "tests/engine/temp_dir.h"
 
 namespace duzuvad {
 namespace {
-
-// The shipped folder copied, so that the scheme files a run creates stay in the scratch folder.
-struct DataCopy {
-    TempDir scratch;
-    std::filesystem::path dir = scratch.path() / "data";
-    DataCopy() {
-        std::filesystem::copy(DUZUVAD_SHIPPED_DIR, dir, std::filesystem::copy_options::recursive);
-    }
-    CliResult run(const std::string& arguments) const {
-        return run_cli("--data-dir " + quoted(dir) + " " + arguments, scratch.path());
-    }
-    std::filesystem::path write(const std::string& name, const std::vector<std::string>& lines,
-                                std::size_t total) const {
-        const std::filesystem::path file = scratch.path() / name;
-        std::ofstream out(file, std::ios::binary);
-        for (std::size_t i = 0; i < total; ++i)
-            out << (i < lines.size() ? lines[i] : "") << "\r\n";
-        return file;
-    }
-};
 
 // The last three draws: 2026093 08 10 22 26 29, 2026094 05 14 15 17 33, 2026095 04 06 08 10 14
 // + 04 05.

@@ -5,34 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/data_copy.h"
 #include "tests/cli/run_cli.h"
 #include "tests/engine/temp_dir.h"
 
 namespace duzuvad {
 namespace {
 
-// The shipped folder copied, so that the scheme files a run creates stay in the scratch folder.
-struct DataCopy {
-    TempDir scratch;
-    std::filesystem::path dir = scratch.path() / "data";
-    DataCopy() {
-        std::filesystem::copy(DUZUVAD_SHIPPED_DIR, dir, std::filesystem::copy_options::recursive);
-    }
-    CliResult run(const std::string& arguments) const {
-        return run_cli("--data-dir " + quoted(dir) + " " + arguments, scratch.path());
-    }
-    // A file of `total` CR LF lines, empty but for the given line numbers (0-based).
-    std::filesystem::path write(const std::string& name,
-                                const std::map<std::size_t, std::string>& lines,
-                                std::size_t total) const {
-        const std::filesystem::path file = scratch.path() / name;
-        std::ofstream out(file, std::ios::binary);
-        for (std::size_t i = 0; i < total; ++i) {
-            const auto it = lines.find(i);
-            out << (it == lines.end() ? "" : it->second) << "\r\n";
-        }
-        return file;
-    }
+struct SchemeData : DataCopy {
     // Scheme 1 and scheme 3 of a main kill file (60 slots per scheme).
     std::filesystem::path kill_file() const {
         return write(
@@ -45,7 +25,7 @@ struct DataCopy {
 // The last three draws: 2026093 08 10 22 26 29, 2026094 05 14 15 17 33, 2026095 04 06 08 10 14.
 // Scheme 3 names [-1]z_num1, 7 and fails; scheme 1 names 7, [-1]z_num2 and 40 (out of range).
 TEST(SynthesisCli, CombinationGridInBothOrders) {
-    DataCopy data;
+    SchemeData data;
     const std::string options =
         "--kind hmsh --file " + quoted(data.kill_file()) + " --set 3,1 --count 3 --from 2026094";
     const CliResult r = data.run("schemes-combine " + options);
@@ -64,7 +44,7 @@ TEST(SynthesisCli, CombinationGridInBothOrders) {
 }
 
 TEST(SynthesisCli, ComparisonOfADrawAndOfThePredictDraw) {
-    DataCopy data;
+    SchemeData data;
     const std::string options =
         "schemes-compare --kind hmsh --file " + quoted(data.kill_file()) + " --set 3,1 --count 3";
     const CliResult past = data.run(options + " --issue 2026095");
@@ -85,7 +65,7 @@ TEST(SynthesisCli, ComparisonOfADrawAndOfThePredictDraw) {
 }
 
 TEST(SynthesisCli, DefaultsAndTheCustomKill) {
-    DataCopy data;
+    SchemeData data;
     const CliResult r = data.run("schemes-combine --kind hmtd");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = lines_of(r.out);
@@ -112,7 +92,7 @@ TEST(SynthesisCli, DefaultsAndTheCustomKill) {
 }
 
 TEST(SynthesisCli, BadArgumentsExitWithTwo) {
-    DataCopy data;
+    SchemeData data;
     const std::vector<std::string> cases = {
         "schemes-combine --kind fqtd",
         "schemes-combine --kind hmsh --set 3,3",
