@@ -57,11 +57,7 @@ void report_failures(Context& ctx, const SchemeRun& run) {
 
 void print_scheme(Context& ctx, const SchemeOptions& o) {
     const SchemeRun run = run_of(ctx, o);
-    for (const std::vector<std::string>& row : scheme_grid(run)) {
-        for (std::size_t c = 0; c < row.size(); ++c)
-            ctx.out << (c ? "\t" : "") << row[c];
-        ctx.out << "\n";
-    }
+    print_grid(ctx, scheme_grid(run));
     report_failures(ctx, run);
 }
 
@@ -73,33 +69,16 @@ void print_statistics(Context& ctx, const SchemeOptions& o) {
 }
 
 void add_scheme_options(CLI::App& command, SchemeOptions& o) {
-    std::vector<std::string> kinds;
-    std::string names;
-    for (const SchemeKindInfo& k : kSchemeKinds) {
-        kinds.emplace_back(k.name);
-        names += (names.empty() ? "" : "|") + std::string(k.name);
-    }
-    command
-        .add_option("--kind", o.kind,
-                    "the page: 主区杀号, 副区杀号, 主区定胆, 副区定胆, "
-                    "主区杀尾 or 自定义杀号")
-        ->type_name(names)
-        ->check(word_of(kinds))
-        ->required();
-    command
-        .add_option("--file", o.file,
-                    "the scheme file (default save/<kind><T>.txt of the data folder, created with "
-                    "defaults when absent); for selfsh the *.scs file, required")
-        ->type_name("F");
+    add_kind_option(command, o.kind, every_scheme_kind(),
+                    "the page: 主区杀号, 副区杀号, 主区定胆, 副区定胆, 主区杀尾 or 自定义杀号");
+    add_scheme_file_option(command, o.file);
     add_number_option(command, "--scheme", o.scheme, "N", "the scheme, 1 to 10 (default 1)")
         ->check(number_within(1, kSchemesPerKind));
     add_number_option(command, "--count", o.count, "G",
                       "the formulas in use, 1 to the kind's slots (default: the kind's default)");
     add_number_option(command, "--from", o.from, "I",
                       "the first draw analysed, a stored issue (default: the 50th from the end)");
-    add_number_option(command, "--order", o.order, "0|1|2",
-                      "the list order: 0 regular (default), 1 rarest first, 2 commonest first")
-        ->check(number_within(0, 2));
+    add_list_order_option(command, o.order);
 }
 
 }  // namespace

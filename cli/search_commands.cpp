@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/scheme_source.h"
 #include "engine/schemes/formula_search.h"
 
 namespace duzuvad::cli {
 namespace {
 
-constexpr int kBadArguments = 2;
 constexpr int kDefaultTrials = 100000;
 
 struct SearchOptions {
@@ -36,10 +36,6 @@ struct SearchOptions {
     std::string wrong_per_draw;
 };
 
-[[noreturn]] void refuse(const std::string& message) {
-    throw Failure{message, kBadArguments};
-}
-
 std::optional<int> whole(std::string_view text) {
     int v = 0;
     const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -56,16 +52,16 @@ std::pair<int, int> number_pair(const std::string& option, const std::string& te
     const std::optional<int> b =
         at == std::string::npos ? std::nullopt : whole(text.substr(at + 1));
     if (!a || !b)
-        refuse(option + ": expected two whole numbers as " + (separator == '-' ? "LO-HI" : "N:G") +
-               ": " + text);
+        refuse_arguments(option + ": expected two whole numbers as " +
+                         (separator == '-' ? "LO-HI" : "N:G") + ": " + text);
     return {*a, *b};
 }
 
 std::optional<SchemeLimit> limit_of(const std::string& option, const std::string& text) {
     if (text.empty()) return std::nullopt;
     const auto [limit, formulas] = number_pair(option, text, ':');
-    if (limit < 1 || limit > 20) refuse(option + ": N must be 1 to 20");
-    if (formulas < 1 || formulas > 100) refuse(option + ": G must be 1 to 100");
+    if (limit < 1 || limit > 20) refuse_arguments(option + ": N must be 1 to 20");
+    if (formulas < 1 || formulas > 100) refuse_arguments(option + ": G must be 1 to 100");
     return SchemeLimit{limit, formulas};
 }
 
@@ -82,7 +78,8 @@ SearchSettings settings_of(const SearchOptions& o) {
     if (!o.range.empty())
         std::tie(s.formula.lower, s.formula.upper) = number_pair("--range", o.range, '-');
     if (s.kind == SchemeKind::selfsh && o.expression.empty())
-        refuse("--expression: the custom kill's indicator expression is required for selfsh");
+        refuse_arguments(
+            "--expression: the custom kill's indicator expression is required for selfsh");
     s.expression = o.expression;
     return s;
 }
@@ -90,7 +87,7 @@ SearchSettings settings_of(const SearchOptions& o) {
 SearchScorer scorer_of(Context& ctx, const SearchSettings& s) {
     SearchScorer::Built built =
         SearchScorer::build(s, ctx.ws.s_dm.view(), ctx.ws.indicator_context());
-    if (!built.scorer) refuse(built.message);
+    if (!built.scorer) refuse_arguments(built.message);
     return std::move(*built.scorer);
 }
 
@@ -116,7 +113,7 @@ void run_optimise(Context& ctx, const SearchOptions& o) {
     settings.formulas = *o.formulas;
     const int slots = scheme_kind_info(settings.search.kind).slots;
     if (settings.formulas > slots)
-        refuse("--formulas: must be 1 to " + std::to_string(slots) + " for " + o.kind);
+        refuse_arguments("--formulas: must be 1 to " + std::to_string(slots) + " for " + o.kind);
     settings.random = o.random;
     settings.scheme_wrong_run = limit_of("--scheme-wrong-run", o.scheme_wrong_run);
     settings.last_wrong_run = limit_of("--last-wrong-run", o.last_wrong_run);
@@ -134,19 +131,9 @@ void run_optimise(Context& ctx, const SearchOptions& o) {
 }
 
 void add_search_options(CLI::App& command, SearchOptions& o) {
-    std::vector<std::string> kinds;
-    std::string names;
-    for (const SchemeKindInfo& k : kSchemeKinds) {
-        kinds.emplace_back(k.name);
-        names += (names.empty() ? "" : "|") + std::string(k.name);
-    }
-    command
-        .add_option("--kind", o.kind,
+    add_kind_option(command, o.kind, every_scheme_kind(),
                     "the page judged: 主区杀号, 副区杀号, 主区定胆, 副区定胆, 主区杀尾 or "
-                    "自定义杀号")
-        ->type_name(names)
-        ->check(word_of(kinds))
-        ->required();
+                    "自定义杀号");
     add_number_option(command, "--from", o.from, "I", "the first issue of the stretch, stored")
         ->required();
     add_number_option(command, "--to", o.to, "I", "the last issue of the stretch")->required();

@@ -78,14 +78,6 @@ Synthesis build(Context& ctx, const SynthesisOptions& o, bool comparing) {
     return *synthesise(in, ctx.ws.indicator_context());
 }
 
-void print_grid(Context& ctx, const std::vector<std::vector<std::string>>& grid) {
-    for (const std::vector<std::string>& row : grid) {
-        for (std::size_t c = 0; c < row.size(); ++c)
-            ctx.out << (c ? "\t" : "") << row[c];
-        ctx.out << "\n";
-    }
-}
-
 void report_failures(Context& ctx, const Synthesis& s) {
     if (!s.indicator_failure.empty()) ctx.err << s.indicator_failure << "\n";
     if (!s.failure.empty()) ctx.err << s.failure << "\n";
@@ -104,22 +96,9 @@ void print_comparison(Context& ctx, const SynthesisOptions& o) {
 }
 
 void add_synthesis_options(CLI::App& command, SynthesisOptions& o) {
-    std::vector<std::string> kinds;
-    std::string names;
-    for (SchemeKind kind : kSynthesisKinds) {
-        kinds.emplace_back(scheme_kind_info(kind).name);
-        names += (names.empty() ? "" : "|") + kinds.back();
-    }
-    command
-        .add_option("--kind", o.kind, "the scheme type: 红码杀号, 蓝码杀号, 红码提胆 or 自定义杀号")
-        ->type_name(names)
-        ->check(word_of(kinds))
-        ->required();
-    command
-        .add_option("--file", o.file,
-                    "the scheme file (default save/<kind><T>.txt of the data folder, created with "
-                    "defaults when absent); for selfsh the *.scs file, required")
-        ->type_name("F");
+    add_kind_option(command, o.kind, kSynthesisKinds,
+                    "the scheme type: 红码杀号, 蓝码杀号, 红码提胆 or 自定义杀号");
+    add_scheme_file_option(command, o.file);
     command
         .add_option("--set", o.set,
                     "the schemes combined, in this order: numbers 1 to 10, none twice "
@@ -130,9 +109,7 @@ void add_synthesis_options(CLI::App& command, SynthesisOptions& o) {
                       "1 to 100 (selfsh); default 5");
     add_number_option(command, "--from", o.from, "I",
                       "the first draw shown, a stored issue (default: the 50th from the end)");
-    add_number_option(command, "--order", o.order, "0|1|2",
-                      "the list order: 0 regular (default), 1 rarest first, 2 commonest first")
-        ->check(number_within(0, 2));
+    add_list_order_option(command, o.order);
 }
 
 }  // namespace
