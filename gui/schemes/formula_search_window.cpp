@@ -58,23 +58,9 @@ Tf_searchgs::~Tf_searchgs() {
 }
 
 void Tf_searchgs::build() {
-    cb_gszb = new QComboBox;
-    cb_gszb->setObjectName(QStringLiteral("cb_gszb"));
-    cb_gszb->setMaxVisibleItems(20);
-    fill_indicator_items(cb_gszb);
-    e_hsqs = new_edit("e_hsqs", "6", 60);
-    e_qzfrom = new_edit("e_qzfrom", "1", 60);
-    e_qzto = new_edit("e_qzto", "10", 60);
+    build_formula_controls(formula_controls());
     e_mbzql = new_edit("e_mbzql", "80", 60);
     e_mbzqlto = new_edit("e_mbzqlto", "100", 60);
-    cb_ssfw_from = new QComboBox;
-    cb_ssfw_from->setObjectName(QStringLiteral("cb_ssfw_from"));
-    cb_ssfw_to = new QComboBox;
-    cb_ssfw_to->setObjectName(QStringLiteral("cb_ssfw_to"));
-    for (QComboBox* box : {cb_ssfw_from, cb_ssfw_to}) {
-        box->setMaxVisibleItems(20);
-        box->setMinimumWidth(110);
-    }
     cb_contwrong = new QCheckBox(QStringLiteral("允许最大连错"));
     cb_contwrong->setObjectName(QStringLiteral("cb_contwrong"));
     combo_contwrong = new QComboBox;
@@ -83,9 +69,6 @@ void Tf_searchgs::build() {
         combo_contwrong->addItem(QString::number(n));
     combo_contwrong->setCurrentIndex(2);
     combo_contwrong->setEnabled(false);
-    cb_quick = new QCheckBox(QStringLiteral("加速"));
-    cb_quick->setObjectName(QStringLiteral("cb_quick"));
-    cb_quick->setChecked(true);
     b_beginss = new QPushButton(QStringLiteral("开始搜索"));
     b_beginss->setObjectName(QStringLiteral("b_beginss"));
     l_trials = new QLabel;
@@ -168,26 +151,18 @@ void Tf_searchgs::b_beginssClick() {
         start();
 }
 
+FormulaControls Tf_searchgs::formula_controls() {
+    return {cb_gszb, e_hsqs, e_qzfrom, e_qzto, cb_quick, cb_ssfw_from, cb_ssfw_to};
+}
+
 std::optional<SearchSettings> Tf_searchgs::read_settings() {
     SearchSettings s;
     s.kind = kind_;
     s.expression = expression_;
-    const std::vector<std::string>& codes = search_indicator_codes();
-    const int chosen = cb_gszb->currentIndex();
-    if (chosen >= 0 && chosen < static_cast<int>(codes.size()))
-        s.formula.indicator = codes[static_cast<std::size_t>(chosen)];
-    for (auto [edit, field] :
-         {std::pair{e_hsqs, &s.formula.terms}, std::pair{e_qzfrom, &s.formula.lower},
-          std::pair{e_qzto, &s.formula.upper}, std::pair{e_mbzql, &s.band_low},
-          std::pair{e_mbzqlto, &s.band_high}}) {
-        const std::optional<int> value = read_whole(ctx_.prompter, edit);
-        if (!value) return std::nullopt;
-        *field = *value;
-    }
-    s.from_issue = chosen_issue(cb_ssfw_from);
-    s.to_issue = chosen_issue(cb_ssfw_to);
+    if (!read_formula_controls(ctx_.prompter, formula_controls(), s)) return std::nullopt;
+    if (!read_wholes(ctx_.prompter, {{e_mbzql, &s.band_low}, {e_mbzqlto, &s.band_high}}))
+        return std::nullopt;
     if (cb_contwrong->isChecked()) s.max_wrong_run = combo_contwrong->currentIndex() + 1;
-    s.quick = cb_quick->isChecked();
     return s;
 }
 

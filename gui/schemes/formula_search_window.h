@@ -65,6 +65,8 @@ protected:
 private:
     struct Job;
     void build();
+    // The shared formula settings among the members.
+    FormulaControls formula_controls();
     std::optional<SearchSettings> read_settings();
     void start();
     void stop();

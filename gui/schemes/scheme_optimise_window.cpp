@@ -88,23 +88,7 @@ Tf_scfa::~Tf_scfa() {
 }
 
 void Tf_scfa::build() {
-    cb_gszb = new QComboBox;
-    cb_gszb->setObjectName(QStringLiteral("cb_gszb"));
-    cb_gszb->setMaxVisibleItems(20);
-    fill_indicator_items(cb_gszb);
-    e_hsqs = new_edit("e_hsqs", "6");
-    e_qzfrom = new_edit("e_qzfrom", "1");
-    e_qzto = new_edit("e_qzto", "10");
-    cb_ssfw_from = new QComboBox;
-    cb_ssfw_from->setObjectName(QStringLiteral("cb_ssfw_from"));
-    cb_ssfw_to = new QComboBox;
-    cb_ssfw_to->setObjectName(QStringLiteral("cb_ssfw_to"));
-    for (QComboBox* box : {cb_ssfw_from, cb_ssfw_to}) {
-        box->setMaxVisibleItems(20);
-        box->setMinimumWidth(110);
-    }
-    cb_quick = check("cb_quick", "加速");
-    cb_quick->setChecked(true);
+    build_formula_controls(formula_controls());
     e_mbzqlfrom = new_edit("e_mbzqlfrom", "80");
     e_mbzqlto = new_edit("e_mbzqlto", "100");
     rb_randsc = new QRadioButton(QStringLiteral("随机生成"));
@@ -250,6 +234,10 @@ void Tf_scfa::b_beginscClick() {
         start();
 }
 
+FormulaControls Tf_scfa::formula_controls() {
+    return {cb_gszb, e_hsqs, e_qzfrom, e_qzto, cb_quick, cb_ssfw_from, cb_ssfw_to};
+}
+
 std::optional<OptimiseSettings> Tf_scfa::read_settings() {
     OptimiseSettings o;
     o.formulas = formulas_;
@@ -257,25 +245,11 @@ std::optional<OptimiseSettings> Tf_scfa::read_settings() {
     SearchSettings& s = o.search;
     s.kind = kind_;
     s.expression = expression_;
-    const std::vector<std::string>& codes = search_indicator_codes();
-    const int item = cb_gszb->currentIndex();
-    if (item >= 0 && item < static_cast<int>(codes.size()))
-        s.formula.indicator = codes[static_cast<std::size_t>(item)];
-    std::vector<std::pair<QLineEdit*, int*>> whole = {
-        {e_hsqs, &s.formula.terms}, {e_qzfrom, &s.formula.lower}, {e_qzto, &s.formula.upper}};
+    if (!read_formula_controls(ctx_.prompter, formula_controls(), s)) return std::nullopt;
     // Random formulas are not scored, so their band is not read.
-    if (!o.random) {
-        whole.emplace_back(e_mbzqlfrom, &s.band_low);
-        whole.emplace_back(e_mbzqlto, &s.band_high);
-    }
-    for (auto [edit, field] : whole) {
-        const std::optional<int> value = read_whole(ctx_.prompter, edit);
-        if (!value) return std::nullopt;
-        *field = *value;
-    }
-    s.from_issue = chosen_issue(cb_ssfw_from);
-    s.to_issue = chosen_issue(cb_ssfw_to);
-    s.quick = cb_quick->isChecked();
+    if (!o.random &&
+        !read_wholes(ctx_.prompter, {{e_mbzqlfrom, &s.band_low}, {e_mbzqlto, &s.band_high}}))
+        return std::nullopt;
     if (cb_contwrong->isChecked()) s.max_wrong_run = chosen(combo_contwrong);
     if (mode_ == Mode::optimise) {
         if (cb_fa_contwrong->isChecked())

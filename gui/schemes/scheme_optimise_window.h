@@ -90,6 +90,8 @@ private:
     };
     void build();
     void follow_choices();
+    // The shared formula settings among the members.
+    FormulaControls formula_controls();
     std::optional<OptimiseSettings> read_settings();
     void start();
     void stop();

@@ -1,5 +1,6 @@
 #include "gui/schemes/search_worker.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QThread>
@@ -73,8 +74,67 @@ std::optional<int> read_whole(Prompter& prompter, const QLineEdit* edit) {
     return value;
 }
 
+bool read_wholes(Prompter& prompter,
+                 std::initializer_list<std::pair<const QLineEdit*, int*>> boxes) {
+    for (auto [edit, field] : boxes) {
+        const std::optional<int> value = read_whole(prompter, edit);
+        if (!value) return false;
+        *field = *value;
+    }
+    return true;
+}
+
 std::int32_t chosen_issue(const QComboBox* box) {
     return parse_whole_number(box->currentText().toStdString()).value_or(0);
+}
+
+namespace {
+
+QLineEdit* number_edit(const char* name, const char* text) {
+    auto* e = new QLineEdit(QString::fromLatin1(text));
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(60);
+    return e;
+}
+
+QComboBox* stretch_list(const char* name) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxVisibleItems(20);
+    box->setMinimumWidth(110);
+    return box;
+}
+
+}  // namespace
+
+void build_formula_controls(const FormulaControls& c) {
+    c.indicator = new QComboBox;
+    c.indicator->setObjectName(QStringLiteral("cb_gszb"));
+    c.indicator->setMaxVisibleItems(20);
+    fill_indicator_items(c.indicator);
+    c.terms = number_edit("e_hsqs", "6");
+    c.lower = number_edit("e_qzfrom", "1");
+    c.upper = number_edit("e_qzto", "10");
+    c.quick = new QCheckBox(QStringLiteral("加速"));
+    c.quick->setObjectName(QStringLiteral("cb_quick"));
+    c.quick->setChecked(true);
+    c.from = stretch_list("cb_ssfw_from");
+    c.to = stretch_list("cb_ssfw_to");
+}
+
+bool read_formula_controls(Prompter& prompter, const FormulaControls& c, SearchSettings& s) {
+    const std::vector<std::string>& codes = search_indicator_codes();
+    const int item = c.indicator->currentIndex();
+    if (item >= 0 && item < static_cast<int>(codes.size()))
+        s.formula.indicator = codes[static_cast<std::size_t>(item)];
+    if (!read_wholes(prompter, {{c.terms, &s.formula.terms},
+                                {c.lower, &s.formula.lower},
+                                {c.upper, &s.formula.upper}}))
+        return false;
+    s.from_issue = chosen_issue(c.from);
+    s.to_issue = chosen_issue(c.to);
+    s.quick = c.quick->isChecked();
+    return true;
 }
 
 }  // namespace duzuvad::gui

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/data/draw_record.h"
@@ -14,9 +16,14 @@
 #include "engine/workspace.h"
 #include "gui/services/prompter.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QThread;
+
+namespace duzuvad {
+struct SearchSettings;
+}
 
 namespace duzuvad::gui {
 
@@ -77,7 +84,27 @@ void fill_stretch(QComboBox* from, QComboBox* to, const QStringList& issues,
                   std::optional<std::int32_t> start);
 // A whole number typed into a box (blanks trimmed); otherwise the user is told and nothing.
 std::optional<int> read_whole(Prompter& prompter, const QLineEdit* edit);
+// Each box's whole number into its field, in turn; false at the first that is not whole (the user
+// told), the fields after it left alone.
+bool read_wholes(Prompter& prompter,
+                 std::initializer_list<std::pair<const QLineEdit*, int*>> boxes);
 // An issue chosen in a stretch list; 0 when the list is empty (the scorer then refuses).
 std::int32_t chosen_issue(const QComboBox* box);
+
+// The formula settings both search windows take alike: "公式所用指标", "回溯期数", the value
+// range with "加速" and the stretch lists, as the window's own members.
+struct FormulaControls {
+    QComboBox*& indicator;  // cb_gszb
+    QLineEdit*& terms;      // e_hsqs
+    QLineEdit*& lower;      // e_qzfrom
+    QLineEdit*& upper;      // e_qzto
+    QCheckBox*& quick;      // cb_quick
+    QComboBox*& from;       // cb_ssfw_from
+    QComboBox*& to;         // cb_ssfw_to
+};
+// Creates the controls into the members; the window lays them out and so owns them.
+void build_formula_controls(const FormulaControls& c);
+// The controls read into `s`; false, the user told, when a number is not whole.
+bool read_formula_controls(Prompter& prompter, const FormulaControls& c, SearchSettings& s);
 
 }  // namespace duzuvad::gui
