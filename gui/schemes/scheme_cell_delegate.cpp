@@ -1,6 +1,9 @@
 #include "gui/schemes/scheme_cell_delegate.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
 
 #include "gui/maintenance/draw_grid_style.h"
 
@@ -45,6 +48,16 @@ void SchemeCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     }
     painter->restore();
+}
+
+void set_up_scheme_grid(QTableView* sg) {
+    sg->horizontalHeader()->hide();
+    sg->verticalHeader()->hide();
+    sg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sg->verticalHeader()->setDefaultSectionSize(QFontMetrics(sg->font()).height() + 8);
+    sg->setSelectionMode(QAbstractItemView::SingleSelection);
+    sg->setSelectionBehavior(QAbstractItemView::SelectItems);
+    sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 }  // namespace duzuvad::gui

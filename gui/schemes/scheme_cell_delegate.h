@@ -4,6 +4,8 @@
 
 #include "gui/schemes/scheme_grid_model.h"
 
+class QTableView;
+
 namespace duzuvad::gui {
 
 // Paints a scheme grid's cells in the colours of its model; the list column item by item, an
@@ -18,5 +20,9 @@ public:
 private:
     const SchemeGridModel& model_;
 };
+
+// What the scheme and synthesis grids share: the model paints its own header rows, every row
+// one height, one cell chosen at a time, nothing edited.
+void set_up_scheme_grid(QTableView* sg);
 
 }  // namespace duzuvad::gui

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -55,13 +54,7 @@ SchemePage::SchemePage(AppContext& ctx, SchemeKind kind, SchemeSets& sets, const
     sg->setObjectName(QStringLiteral("sg_") + name);
     sg->setModel(grid_model);
     sg->setItemDelegate(new SchemeCellDelegate(*grid_model, sg));
-    sg->horizontalHeader()->hide();
-    sg->verticalHeader()->hide();
-    sg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sg->verticalHeader()->setDefaultSectionSize(QFontMetrics(sg->font()).height() + 8);
-    sg->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg->setSelectionBehavior(QAbstractItemView::SelectItems);
-    sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    set_up_scheme_grid(sg);
     sg->viewport()->installEventFilter(this);
     pm = new QMenu(this);
     pm->setObjectName(QStringLiteral("pm_") + name);

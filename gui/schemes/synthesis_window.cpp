@@ -4,13 +4,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
 
+#include "gui/schemes/scheme_cell_delegate.h"
 #include "gui/schemes/synthesis_set_dialog.h"
 
 namespace duzuvad::gui {
@@ -62,13 +62,7 @@ QTableView* new_grid(const char* name, SynthesisGridModel* model) {
     sg->setObjectName(QString::fromLatin1(name));
     sg->setModel(model);
     sg->setItemDelegate(new SynthesisCellDelegate(*model, sg));
-    sg->horizontalHeader()->hide();
-    sg->verticalHeader()->hide();
-    sg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sg->verticalHeader()->setDefaultSectionSize(QFontMetrics(sg->font()).height() + 8);
-    sg->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg->setSelectionBehavior(QAbstractItemView::SelectItems);
-    sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    set_up_scheme_grid(sg);
     return sg;
 }
 
