@@ -141,6 +141,7 @@ OccurrenceCountPage::OccurrenceCountPage(Tf_zbpxz& window) : AnalysisPage(window
             if (on) reorder();
         });
     connect(rb_counts, &QRadioButton::toggled, this, &OccurrenceCountPage::redraw);
+    series_changed();
 }
 
 void OccurrenceCountPage::series_changed() {

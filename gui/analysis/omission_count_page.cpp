@@ -143,6 +143,7 @@ OmissionCountPage::OmissionCountPage(Tf_zbpxz& window) : AnalysisPage(window) {
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) reorder();
         });
+    series_changed();
 }
 
 void OmissionCountPage::series_changed() {
