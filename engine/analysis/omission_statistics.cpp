@@ -58,17 +58,35 @@ ValueOmissions value_omissions(const AnalysisSeries& series, int from, int to) {
         }
         return out;
     }
-    // A wide span: the draws sorted by value, each value's rows in order.
-    std::vector<std::pair<std::int32_t, int>> by_value(static_cast<std::size_t>(out.draws));
-    for (int row = 0; row < out.draws; ++row)
-        by_value[static_cast<std::size_t>(row)] = {v[row], row};
-    std::sort(by_value.begin(), by_value.end());
-    for (std::size_t i = 0; i < by_value.size();) {
-        ValueRun run;
-        const std::int32_t value = by_value[i].first;
-        for (; i < by_value.size() && by_value[i].first == value; ++i)
-            add_hit(run, by_value[i].second);
-        out.values.push_back(value);
+    // A wide span: the values that occur found through a small open-addressed table (at most
+    // one slot in two used), then put in order.
+    std::size_t slots = 1;
+    while (slots < 2 * static_cast<std::size_t>(out.draws))
+        slots *= 2;
+    std::vector<int> slot_run(slots, -1);  // index into runs
+    std::vector<std::int32_t> keys;
+    std::vector<ValueRun> runs;
+    for (int row = 0; row < out.draws; ++row) {
+        const auto key = static_cast<std::uint32_t>(v[row]);
+        std::size_t at = (key * 2654435761U) & (slots - 1);
+        while (slot_run[at] >= 0 && keys[static_cast<std::size_t>(slot_run[at])] != v[row])
+            at = (at + 1) & (slots - 1);
+        if (slot_run[at] < 0) {
+            slot_run[at] = static_cast<int>(runs.size());
+            keys.push_back(v[row]);
+            runs.emplace_back();
+        }
+        add_hit(runs[static_cast<std::size_t>(slot_run[at])], row);
+    }
+    std::vector<int> order(runs.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+    });
+    for (const int i : order) {
+        const ValueRun& run = runs[static_cast<std::size_t>(i)];
+        out.values.push_back(keys[static_cast<std::size_t>(i)]);
         out.figures.push_back(run.tally.footer(out.draws - 1 - run.last_row));
     }
     return out;

@@ -225,16 +225,6 @@ OmissionTable build_omission_table(const CurrentType& type, const DrawView& hist
     return table;
 }
 
-void OmissionTally::hit(int row, std::int32_t ended) {
-    ++f_.count;
-    if (row == 0) return;
-    sum_ += ended;
-    f_.max = completed_ ? std::max(f_.max, ended) : ended;
-    f_.min = completed_ ? std::min(f_.min, ended) : ended;
-    f_.last = ended;
-    completed_ = true;
-}
-
 OmissionFooter OmissionTally::footer(std::int32_t current) const {
     OmissionFooter f = f_;
     if (completed_) f.average = rounded_average(sum_, f.count);

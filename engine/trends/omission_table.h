@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -87,7 +88,15 @@ class OmissionTally {
 public:
     // A hit at `row` (0-based in the range) ending `ended` draws without one; a hit in the first
     // row counts but ends no omission.
-    void hit(int row, std::int32_t ended);
+    void hit(int row, std::int32_t ended) {
+        ++f_.count;
+        if (row == 0) return;
+        sum_ += ended;
+        f_.max = completed_ ? std::max(f_.max, ended) : ended;
+        f_.min = completed_ ? std::min(f_.min, ended) : ended;
+        f_.last = ended;
+        completed_ = true;
+    }
     // The figures, with the current omission (draws since the last hit, 0 when the end draw hit).
     OmissionFooter footer(std::int32_t current) const;
 

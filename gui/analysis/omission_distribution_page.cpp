@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -244,24 +246,36 @@ OmissionDistributionPage::OmissionDistributionPage(Tf_zbpxz& window) : AnalysisP
     model_ = new OmissionDistributionModel(this);
     sg_ylfbd = new DistributionGrid(*model_);
     sg_ylfbd->setObjectName(QStringLiteral("sg_ylfbd"));
-    sg_ylfbd->setModel(model_);
-    sg_ylfbd->setItemDelegate(new OmissionCellDelegate(
-        w_.balls(), mode_,
-        [model = model_](int row, int column) { return model->look(row, column); }, this));
-    sg_ylfbd->horizontalHeader()->hide();
-    sg_ylfbd->verticalHeader()->hide();
-    sg_ylfbd->verticalHeader()->setDefaultSectionSize(kDefaultCellWidth);
-    sg_ylfbd->verticalHeader()->setMinimumSectionSize(1);
-    sg_ylfbd->horizontalHeader()->setMinimumSectionSize(1);
-    sg_ylfbd->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_ylfbd->setSelectionMode(QAbstractItemView::NoSelection);
-    sg_ylfbd->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    sg_ylfbd_head = new QTableView;
+    sg_ylfbd_head->setObjectName(QStringLiteral("sg_ylfbd_head"));
+    for (QTableView* view : {static_cast<QTableView*>(sg_ylfbd), sg_ylfbd_head}) {
+        view->setModel(model_);
+        view->setItemDelegate(new OmissionCellDelegate(
+            w_.balls(), mode_,
+            [model = model_](int row, int column) { return model->look(row, column); }, this));
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setDefaultSectionSize(kDefaultCellWidth);
+        view->verticalHeader()->setMinimumSectionSize(1);
+        view->horizontalHeader()->setMinimumSectionSize(1);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionMode(QAbstractItemView::NoSelection);
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setFrameShape(QFrame::NoFrame);
+    }
+    sg_ylfbd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sg_ylfbd_head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sg_ylfbd_head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sg_ylfbd_head->setFixedHeight(kDefaultCellWidth);
+    connect(sg_ylfbd->horizontalScrollBar(), &QScrollBar::valueChanged,
+            sg_ylfbd_head->horizontalScrollBar(), &QScrollBar::setValue);
     sg_ylfbd->viewport()->installEventFilter(this);
 
     pm_ylfbd = new QMenu(this);
     n_display_modes = add_choices(pm_ylfbd, display_mode_names(), 0, [this](int i) {
         mode_ = static_cast<DisplayMode>(i);
         sg_ylfbd->viewport()->update();
+        sg_ylfbd_head->viewport()->update();
     });
 
     auto* controls = new QHBoxLayout;
@@ -283,7 +297,15 @@ OmissionDistributionPage::OmissionDistributionPage(Tf_zbpxz& window) : AnalysisP
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(controls);
-    layout->addWidget(sg_ylfbd, 1);
+    auto* grids = new QVBoxLayout;
+    grids->setSpacing(0);
+    // The heading keeps the width of the draws' viewport, so both scroll to the same columns.
+    auto* head_row = new QHBoxLayout;
+    head_row->addWidget(sg_ylfbd_head, 1);
+    head_row->addSpacing(sg_ylfbd->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    grids->addLayout(head_row);
+    grids->addWidget(sg_ylfbd, 1);
+    layout->addLayout(grids, 1);
 
     const auto rebuild_unless_quiet = [this] {
         if (quiet_ == 0) rebuild();
@@ -352,10 +374,14 @@ void OmissionDistributionPage::rebuild() {
 
 void OmissionDistributionPage::apply_widths() {
     const int width = cb_ylfbd_cell_width->currentText().toInt();
-    sg_ylfbd->horizontalHeader()->setDefaultSectionSize(width);
-    sg_ylfbd->setColumnWidth(0, kIssueWidth);
-    sg_ylfbd->setColumnWidth(1, kDrawTextWidth);
-    sg_ylfbd->setColumnWidth(2, kValueWidth);
+    for (QTableView* view : {static_cast<QTableView*>(sg_ylfbd), sg_ylfbd_head}) {
+        view->horizontalHeader()->setDefaultSectionSize(width);
+        view->setColumnWidth(0, kIssueWidth);
+        view->setColumnWidth(1, kDrawTextWidth);
+        view->setColumnWidth(2, kValueWidth);
+    }
+    if (model_->rowCount() > 0) sg_ylfbd->setRowHidden(0, true);
+    sg_ylfbd_head->horizontalScrollBar()->setValue(sg_ylfbd->horizontalScrollBar()->value());
 }
 
 bool OmissionDistributionPage::eventFilter(QObject* watched, QEvent* event) {

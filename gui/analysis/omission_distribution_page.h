@@ -88,6 +88,8 @@ public:
     QComboBox* cb_specshow;  // "按类型显示"
     QCheckBox* cb_zxt;       // "显示折线图"
     DistributionGrid* sg_ylfbd;
+    // The heading row, kept in view above the draws.
+    QTableView* sg_ylfbd_head;
     QMenu* pm_ylfbd;
     std::vector<QAction*> n_display_modes;
 
