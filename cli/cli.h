@@ -43,6 +43,7 @@ std::vector<Command> add_analyse_commands(CLI::App& program);
 std::vector<Command> add_scheme_commands(CLI::App& program);
 std::vector<Command> add_search_commands(CLI::App& program);
 std::vector<Command> add_synthesis_commands(CLI::App& program);
+std::vector<Command> add_analyse_page_commands(CLI::App& program);
 
 // A command with its one-line summary, listed under "Commands" in the program's help.
 CLI::App* add_command(CLI::App& program, const std::string& name, const std::string& summary);

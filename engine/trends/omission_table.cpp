@@ -13,10 +13,15 @@ constexpr int kLargestDivisor = 20;
 // Numbers a column can stand for; anything else in a record hits nothing.
 constexpr int kNumberSlots = 256;
 
+// Remainders 0 … n−1 whatever the sign, as the analysis pages group negative values.
+int non_negative_remainder(int v, int n) {
+    return ((v % n) + n) % n;
+}
+
 // The group a number falls in under a non-regular order; smaller groups come first.
 int group_key(int order, int number) {
     if (order == kPrimeOrder) return is_prime(number) ? 0 : 1;
-    return number % order;  // the parity order is the divisor 2
+    return non_negative_remainder(number, order);  // the parity order is the divisor 2
 }
 
 std::vector<int> regular_groups(int count, int parts) {
@@ -55,11 +60,6 @@ char* put_number(char* out, int n, bool tail) {
 
 // The longest draw text: every field a number of up to 11 characters and its separator.
 constexpr std::size_t kTextBuffer = kDrawFields * 12 + 4;
-
-struct ColumnSums {
-    bool completed = false;  // an omission has ended in the range
-    std::int64_t sum = 0;
-};
 
 }  // namespace
 
@@ -111,7 +111,7 @@ bool column_shown(int filter, int number) {
         case 5:
         case 6:
         case 7:
-            return number % 3 == filter - 5;
+            return non_negative_remainder(number, 3) == filter - 5;
         default:
             return true;
     }
@@ -187,42 +187,21 @@ OmissionTable build_omission_table(const CurrentType& type, const DrawView& hist
     const int row_count = std::max(to - from + 1, 0);
     table.issues.reserve(static_cast<std::size_t>(row_count));
     table.texts.reserve(static_cast<std::size_t>(row_count));
-    // Each row starts as the row before with every omission one more, then its hits are set;
-    // rows are appended whole, as sizing the table up front would write every cell twice.
-    table.cells.reserve(static_cast<std::size_t>(row_count) * columns);
-    std::vector<OmissionCell> row_cells(columns);  // omissions 0 before the first row
-    table.footers.assign(columns, OmissionFooter{});
-    std::vector<ColumnSums> sums(columns);
+    OmissionPass pass(columns, static_cast<std::size_t>(row_count));
     std::array<char, kTextBuffer> buffer;
 
     for (int row = 0; row < row_count; ++row) {
-        for (OmissionCell& cell : row_cells)
-            cell = {CellKind::miss, cell.omission + 1};
+        pass.begin_row();
         const DrawRecord& record = history.record_at(from + row);
         table.issues.push_back(record[0]);
         char* end = buffer.data();
-        // The first hit of a column in a row; from the second row on it ends the omission
-        // running so far.
         const auto mark = [&](int field, CellKind kind) {
             const std::int32_t n = record[static_cast<std::size_t>(field)];
             const std::int32_t shown = tail && n >= 0 ? n % 10 : n;
             end = put_number(end, shown, tail);
             if (shown < 0 || shown >= kNumberSlots) return;
             const int c = column_of[static_cast<std::size_t>(shown)];
-            if (c < 0) return;
-            OmissionCell& cell = row_cells[static_cast<std::size_t>(c)];
-            if (cell.kind != CellKind::miss) return;
-            const std::int32_t ended = cell.omission - 1;
-            cell = {kind, 0};
-            OmissionFooter& f = table.footers[static_cast<std::size_t>(c)];
-            ++f.count;
-            if (row == 0) return;
-            ColumnSums& s = sums[static_cast<std::size_t>(c)];
-            s.sum += ended;
-            f.max = s.completed ? std::max(f.max, ended) : ended;
-            f.min = s.completed ? std::min(f.min, ended) : ended;
-            f.last = ended;
-            s.completed = true;
+            if (c >= 0) pass.hit(c, kind);
         };
         if (show_main)
             for (int f = 1; f <= main_fields; ++f) {
@@ -239,15 +218,50 @@ OmissionTable build_omission_table(const CurrentType& type, const DrawView& hist
                 *end++ = both ? ',' : ' ';
             }
         table.texts.emplace_back(buffer.data(), end);
-        table.cells.insert(table.cells.end(), row_cells.begin(), row_cells.end());
+        pass.end_row();
     }
-
-    for (std::size_t c = 0; c < columns; ++c) {
-        OmissionFooter& f = table.footers[c];
-        if (sums[c].completed) f.average = rounded_average(sums[c].sum, f.count);
-        f.current = row_cells[c].omission;
-    }
+    table.footers = pass.footers();
+    table.cells = pass.take_cells();
     return table;
+}
+
+OmissionFooter OmissionTally::footer(std::int32_t current) const {
+    OmissionFooter f = f_;
+    if (completed_) f.average = rounded_average(sum_, f.count);
+    f.current = current;
+    return f;
+}
+
+OmissionPass::OmissionPass(std::size_t columns, std::size_t rows)
+    : row_(columns), tallies_(columns) {
+    cells_.reserve(rows * columns);
+}
+
+void OmissionPass::begin_row() {
+    ++row_index_;
+    for (OmissionCell& cell : row_)
+        cell = {CellKind::miss, cell.omission + 1};
+}
+
+bool OmissionPass::hit(int column, CellKind kind) {
+    OmissionCell& cell = row_[static_cast<std::size_t>(column)];
+    if (cell.kind != CellKind::miss) return false;
+    const std::int32_t ended = cell.omission - 1;
+    cell = {kind, 0};
+    tallies_[static_cast<std::size_t>(column)].hit(row_index_, ended);
+    return true;
+}
+
+void OmissionPass::end_row() {
+    cells_.insert(cells_.end(), row_.begin(), row_.end());
+}
+
+std::vector<OmissionFooter> OmissionPass::footers() const {
+    std::vector<OmissionFooter> out;
+    out.reserve(row_.size());
+    for (std::size_t c = 0; c < row_.size(); ++c)
+        out.push_back(tallies_[c].footer(row_[c].omission));
+    return out;
 }
 
 std::vector<std::string> omission_footer_names() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/draw_view.h"
@@ -78,6 +80,51 @@ struct OmissionFooter {
     std::int32_t average = kNoOmission;
     std::int32_t last = kNoOmission;
     std::int32_t current = 0;
+};
+
+// The footer figures of one column (or value), fed the omission each hit ends: the trend
+// tables and the analysis pages count omissions by this one rule.
+class OmissionTally {
+public:
+    // A hit at `row` (0-based in the range) ending `ended` draws without one; a hit in the first
+    // row counts but ends no omission.
+    void hit(int row, std::int32_t ended) {
+        ++f_.count;
+        if (row == 0) return;
+        sum_ += ended;
+        f_.max = completed_ ? std::max(f_.max, ended) : ended;
+        f_.min = completed_ ? std::min(f_.min, ended) : ended;
+        f_.last = ended;
+        completed_ = true;
+    }
+    // The figures, with the current omission (draws since the last hit, 0 when the end draw hit).
+    OmissionFooter footer(std::int32_t current) const;
+
+private:
+    OmissionFooter f_;
+    bool completed_ = false;  // an omission has ended in the range
+    std::int64_t sum_ = 0;
+};
+
+// The running omission pass of a table: each row starts as the one before with every omission one
+// more (1 in the first row), then its hits are set; rows are appended whole, as sizing the table
+// up front would write every cell twice.
+class OmissionPass {
+public:
+    OmissionPass(std::size_t columns, std::size_t rows);
+    void begin_row();
+    // The first hit of a column in the row; false (and nothing changes) for a repeat.
+    bool hit(int column, CellKind kind);
+    void end_row();
+    std::vector<OmissionCell> take_cells() { return std::move(cells_); }
+    // Per column, the current omission being the last row's cell.
+    std::vector<OmissionFooter> footers() const;
+
+private:
+    std::vector<OmissionCell> cells_;
+    std::vector<OmissionCell> row_;
+    std::vector<OmissionTally> tallies_;
+    int row_index_ = -1;
 };
 
 struct OmissionTable {

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/analysis/analysis_page.h"
 #include "gui/analysis/characteristic_page.h"
 #include "gui/analysis/signal_page.h"
 
@@ -58,6 +59,9 @@ void Tf_zbpxz::build_page(int index) {
         content = signal_page = new SignalPage(*this);
     } else if (index == kCharacteristicPage) {
         content = characteristic_page = new CharacteristicPage(*this);
+    } else if (AnalysisPage* page = statistics_page(index)) {
+        content = page;
+        stat_pages_[static_cast<std::size_t>(index)] = page;
     } else {
         auto* label =
             new QLabel(QStringLiteral("“%1”页面将在以后的版本中提供。").arg(page_name(index)));
@@ -69,12 +73,20 @@ void Tf_zbpxz::build_page(int index) {
     content->show();
 }
 
+AnalysisPage* Tf_zbpxz::statistics_page(int index) {
+    if (AnalysisPage* page = make_omission_page(*this, index)) return page;
+    if (AnalysisPage* page = make_chart_page(*this, index)) return page;
+    return make_count_page(*this, index);
+}
+
 void Tf_zbpxz::show_series(AnalysisSeries series) {
     series_ = std::move(series);
     setWindowTitle(QString::fromStdString(series_.caption));
     // Every page starts again from this series; pages not built yet start from it when built.
     if (signal_page) signal_page->series_changed();
     if (characteristic_page) characteristic_page->series_changed();
+    for (AnalysisPage* page : stat_pages_)
+        if (page) page->series_changed();
     if (pc_zbpxz->currentIndex() != kSignalPage)
         pc_zbpxz->setCurrentIndex(kSignalPage);  // runs pc_zbpxzChange
     else
@@ -99,6 +111,8 @@ void Tf_zbpxz::pc_zbpxzChange(int index) {
         signal_page->page_shown(fresh);
     else if (index == kCharacteristicPage)
         characteristic_page->page_shown(fresh);
+    else if (AnalysisPage* page = stat_pages_[static_cast<std::size_t>(index)])
+        page->page_shown(fresh);
     Q_EMIT status_changed(windowTitle() + QStringLiteral("的") + page_name(index));
 }
 
@@ -107,6 +121,8 @@ void Tf_zbpxz::setVisible(bool visible) {
     if (!visible) {
         if (signal_page) signal_page->stop_scrolling();
         if (characteristic_page) characteristic_page->stop_scrolling();
+        for (AnalysisPage* page : stat_pages_)
+            if (page) page->stop_scrolling();
     }
 }
 

@@ -12,6 +12,7 @@ class QTabWidget;
 
 namespace duzuvad::gui {
 
+class AnalysisPage;
 class SignalPage;
 class CharacteristicPage;
 
@@ -61,6 +62,7 @@ Q_SIGNALS:
 private:
     void pc_zbpxzChange(int index);
     void build_page(int index);
+    AnalysisPage* statistics_page(int index);
 
 protected:
     AppContext& ctx_;
@@ -69,6 +71,7 @@ protected:
 private:
     BallStrips balls_;
     std::array<QWidget*, kPageCount> contents_{};
+    std::array<AnalysisPage*, kPageCount> stat_pages_{};
 };
 
 }  // namespace duzuvad::gui

@@ -1,0 +1,230 @@
+#include "gui/analysis/occurrence_count_page.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "engine/data/number_text.h"
+#include "engine/trends/statistics_area.h"
+#include "gui/analysis/indicator_analysis_window.h"
+#include "gui/analysis/value_bar_chart.h"
+#include "gui/widgets/chart_axes_view.h"
+
+namespace duzuvad::gui {
+namespace {
+
+constexpr int kFewestDraws = 5;
+constexpr int kMostDraws = 300;
+constexpr int kDefaultDraws = 100;
+
+QRadioButton* radio(const char* name, const char* text) {
+    auto* b = new QRadioButton(QString::fromUtf8(text));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QPushButton* button(const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+OccurrenceCountPage::OccurrenceCountPage(Tf_zbpxz& window) : AnalysisPage(window) {
+    rb_tjt_near = radio("rb_tjt_near", "近N期统计");
+    combo_tjt_nearqs = new QComboBox;
+    combo_tjt_nearqs->setObjectName(QStringLiteral("combo_tjt_nearqs"));
+    for (int n = kFewestDraws; n <= kMostDraws; ++n)
+        combo_tjt_nearqs->addItem(QString::number(n));
+    combo_tjt_nearqs->addItem(QStringLiteral("所有"));
+    combo_tjt_nearqs->setCurrentText(QString::number(kDefaultDraws));
+    sb_tjt = new QScrollBar(Qt::Horizontal);
+    sb_tjt->setObjectName(QStringLiteral("sb_tjt"));
+    sb_tjt->setRange(0, combo_tjt_nearqs->count() - 1);
+    sb_tjt->setValue(combo_tjt_nearqs->currentIndex());
+    sb_tjt->setMinimumWidth(120);
+    rb_tjt_custom = radio("rb_tjt_custom", "自定义");
+    me_from = new QLineEdit;
+    me_from->setObjectName(QStringLiteral("me_from"));
+    me_to = new QLineEdit;
+    me_to->setObjectName(QStringLiteral("me_to"));
+    for (QLineEdit* e : {me_from, me_to})
+        e->setMaximumWidth(80);
+    b_tjt_count = button("b_tjt_count", "统计");
+    b_prevpage = button("b_prevpage", "上一页");
+    b_nextpage = button("b_nextpage", "下一页");
+    b_prev = button("b_prev", "上一条");
+    b_next = button("b_next", "下一条");
+    rb_regular = radio("rb_regular", "常规显示");
+    rb_asc = radio("rb_asc", "升序显示");
+    rb_desc = radio("rb_desc", "降序显示");
+    rb_counts = radio("rb_counts", "显示次数");
+    rb_percent = radio("rb_percent", "显示百分比例");
+    i_tjt = new ChartAxesView;
+    i_tjt->setObjectName(QStringLiteral("i_tjt"));
+    i_tjt->setMinimumSize(400, 240);
+    i_tjt->installEventFilter(this);
+
+    auto* ranges = new QButtonGroup(this);
+    ranges->addButton(rb_tjt_near);
+    ranges->addButton(rb_tjt_custom);
+    rb_tjt_near->setChecked(true);
+    auto* orders = new QButtonGroup(this);
+    for (QRadioButton* b : {rb_regular, rb_asc, rb_desc})
+        orders->addButton(b);
+    rb_regular->setChecked(true);
+    auto* shows = new QButtonGroup(this);
+    shows->addButton(rb_counts);
+    shows->addButton(rb_percent);
+    rb_counts->setChecked(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(rb_tjt_near);
+    top->addWidget(new QLabel(QStringLiteral("近")));
+    top->addWidget(combo_tjt_nearqs);
+    top->addWidget(new QLabel(QStringLiteral("期统计")));
+    top->addWidget(sb_tjt);
+    top->addSpacing(12);
+    top->addWidget(rb_tjt_custom);
+    top->addWidget(me_from);
+    top->addWidget(new QLabel(QStringLiteral("到")));
+    top->addWidget(me_to);
+    top->addWidget(b_tjt_count);
+    top->addStretch();
+    auto* bottom = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{b_prevpage, b_nextpage, b_prev, b_next})
+        bottom->addWidget(w);
+    bottom->addSpacing(12);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rb_regular, rb_asc, rb_desc, rb_counts, rb_percent})
+        bottom->addWidget(w);
+    bottom->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(top);
+    layout->addWidget(i_tjt, 1);
+    layout->addLayout(bottom);
+
+    connect(combo_tjt_nearqs, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (quiet_) return;
+        ++quiet_;
+        sb_tjt->setValue(i);
+        --quiet_;
+        rb_tjt_near->setChecked(true);
+        recount();
+    });
+    connect(sb_tjt, &QScrollBar::valueChanged, this, [this](int v) {
+        if (quiet_) return;
+        combo_tjt_nearqs->setCurrentIndex(v);  // counts through the list's signal
+    });
+    connect(rb_tjt_near, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !quiet_) recount();
+    });
+    connect(b_tjt_count, &QPushButton::clicked, this, [this] {
+        rb_tjt_custom->setChecked(true);
+        recount();
+    });
+    connect(b_prevpage, &QPushButton::clicked, this, [this] { move(-kBarsPerView); });
+    connect(b_nextpage, &QPushButton::clicked, this, [this] { move(kBarsPerView); });
+    connect(b_prev, &QPushButton::clicked, this, [this] { move(-1); });
+    connect(b_next, &QPushButton::clicked, this, [this] { move(1); });
+    for (QRadioButton* b : {rb_regular, rb_asc, rb_desc})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) reorder();
+        });
+    connect(rb_counts, &QRadioButton::toggled, this, &OccurrenceCountPage::redraw);
+    series_changed();
+}
+
+void OccurrenceCountPage::series_changed() {
+    const AnalysisSeries& s = w_.series();
+    const auto [from, to] = default_table_range(s);
+    me_from->setText(from <= to ? QString::number(s.issues[static_cast<std::size_t>(from)])
+                                : QString());
+    me_to->setText(from <= to ? QString::number(s.issues[static_cast<std::size_t>(to)])
+                              : QString());
+    first_ = 0;
+    if (w_.is_active(this)) recount();
+}
+
+void OccurrenceCountPage::page_shown(bool /*fresh*/) {
+    recount();
+}
+
+bool OccurrenceCountPage::recount() {
+    const AnalysisSeries& s = w_.series();
+    std::pair<int, int> range;
+    if (rb_tjt_custom->isChecked()) {
+        const auto from = parse_whole_number(me_from->text().toStdString());
+        const auto to = parse_whole_number(me_to->text().toStdString());
+        for (const auto& [value, edit] : {std::pair{from, me_from}, std::pair{to, me_to}})
+            if (!value) {
+                w_.context().prompter.message(
+                    QString::fromStdString(not_a_number_message(edit->text().toStdString())));
+                return false;
+            }
+        // An issue no longer stored: the first or the last draw.
+        int a = index_of_issue(s, *from);
+        int b = index_of_issue(s, *to);
+        if (a < 0) a = 0;
+        if (b < 0) b = s.count() - 1;
+        range = clamp_draw_range(s, a, b);
+        title_ = QStringLiteral("%1期至%2期统计")
+                     .arg(me_from->text().trimmed(), me_to->text().trimmed());
+    } else {
+        const bool all = combo_tjt_nearqs->currentIndex() == combo_tjt_nearqs->count() - 1;
+        range = last_draws(s, all ? 0 : combo_tjt_nearqs->currentText().toInt());
+        title_ = all ? QStringLiteral("所有期统计")
+                     : QStringLiteral("近%1期统计").arg(combo_tjt_nearqs->currentText());
+    }
+    title_ = QString::fromStdString(s.caption) + title_;
+    counts_ = occurrence_counts(s, range.first, range.second);
+    reorder();
+    return true;
+}
+
+void OccurrenceCountPage::reorder() {
+    const BarOrder order = rb_asc->isChecked()    ? BarOrder::ascending
+                           : rb_desc->isChecked() ? BarOrder::descending
+                                                  : BarOrder::value;
+    ordered_ = ordered_counts(counts_.bars, order);
+    first_ = paged(first_, 0, static_cast<std::int64_t>(ordered_.size()));
+    redraw();
+}
+
+void OccurrenceCountPage::move(std::int64_t step) {
+    first_ = paged(first_, step, static_cast<std::int64_t>(ordered_.size()));
+    redraw();
+}
+
+void OccurrenceCountPage::redraw() {
+    if (i_tjt->image().size() != i_tjt->size()) i_tjt->set_image_size(i_tjt->size());
+    std::vector<ValueBar> bars;
+    const bool percent = rb_percent->isChecked();
+    for (std::int64_t i = first_;
+         i < static_cast<std::int64_t>(ordered_.size()) && i < first_ + kBarsPerView; ++i) {
+        const ValueCount& c = ordered_[static_cast<std::size_t>(i)];
+        bars.push_back({c.value, c.count,
+                        percent ? QString::fromStdString(percent_text(c.count, counts_.draws))
+                                : QString::number(c.count),
+                        false});
+    }
+    paint_value_bars(*i_tjt, title_, bars, kBarsPerView);
+}
+
+bool OccurrenceCountPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == i_tjt && event->type() == QEvent::Resize &&
+        i_tjt->image().size() != i_tjt->size())
+        redraw();
+    return AnalysisPage::eventFilter(watched, event);
+}
+
+}  // namespace duzuvad::gui

@@ -1,0 +1,231 @@
+#include "gui/analysis/omission_count_page.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "engine/data/number_text.h"
+#include "gui/analysis/indicator_analysis_window.h"
+#include "gui/analysis/value_bar_chart.h"
+#include "gui/widgets/chart_axes_view.h"
+
+namespace duzuvad::gui {
+namespace {
+
+const QColor kNameColumn(255, 169, 128);
+const QColor kOverdue(255, 120, 120);
+constexpr int kTableRowHeight = 20;
+
+QRadioButton* radio(const char* name, const char* text) {
+    auto* b = new QRadioButton(QString::fromUtf8(text));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QPushButton* button(const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+void OmissionCountModel::set_values(const ValueOmissions* omissions,
+                                    std::vector<std::int32_t> values) {
+    beginResetModel();
+    values_ = std::move(values);
+    figures_.clear();
+    for (const std::int32_t v : values_)
+        figures_.push_back(omissions->of(v));
+    endResetModel();
+}
+
+bool OmissionCountModel::highlighted(int column) const {
+    const int c = column - 1;
+    return c >= 0 && c < static_cast<int>(figures_.size()) &&
+           omission_overdue(figures_[static_cast<std::size_t>(c)]);
+}
+
+int OmissionCountModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(omission_count_row_names().size());
+}
+
+int OmissionCountModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 1 + static_cast<int>(values_.size());
+}
+
+QVariant OmissionCountModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int row = index.row();
+    const int c = index.column() - 1;
+    if (role == Qt::DisplayRole) {
+        if (c < 0)
+            return QString::fromStdString(
+                omission_count_row_names()[static_cast<std::size_t>(row)]);
+        const OmissionFooter& f = figures_[static_cast<std::size_t>(c)];
+        const std::int32_t figures[] = {
+            values_[static_cast<std::size_t>(c)], f.max, f.min, f.average, f.last, f.current};
+        return QString::number(figures[row]);
+    }
+    if (role == Qt::BackgroundRole) {
+        if (c < 0) return kNameColumn;
+        if (row == 5 && highlighted(index.column())) return kOverdue;
+    }
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    return {};
+}
+
+OmissionCountPage::OmissionCountPage(Tf_zbpxz& window) : AnalysisPage(window) {
+    me_ylcsfrom = new QLineEdit;
+    me_ylcsfrom->setObjectName(QStringLiteral("me_ylcsfrom"));
+    me_ylcsto = new QLineEdit;
+    me_ylcsto->setObjectName(QStringLiteral("me_ylcsto"));
+    for (QLineEdit* e : {me_ylcsfrom, me_ylcsto})
+        e->setMaximumWidth(80);
+    b_ylcs_recount = button("b_ylcs_recount", "重新统计");
+    b_prevpage = button("b_prevpage", "上一页");
+    b_nextpage = button("b_nextpage", "下一页");
+    b_prev = button("b_prev", "上一条");
+    b_next = button("b_next", "下一条");
+    rb_regular = radio("rb_regular", "常规显示");
+    rb_asc = radio("rb_asc", "升序显示");
+    rb_desc = radio("rb_desc", "降序显示");
+    auto* orders = new QButtonGroup(this);
+    for (QRadioButton* b : {rb_regular, rb_asc, rb_desc})
+        orders->addButton(b);
+    rb_regular->setChecked(true);
+    i_ylcstjt = new ChartAxesView;
+    i_ylcstjt->setObjectName(QStringLiteral("i_ylcstjt"));
+    i_ylcstjt->setMinimumSize(400, 220);
+    i_ylcstjt->installEventFilter(this);
+    model_ = new OmissionCountModel(this);
+    sg_ylcs = new QTableView;
+    sg_ylcs->setObjectName(QStringLiteral("sg_ylcs"));
+    sg_ylcs->setModel(model_);
+    sg_ylcs->horizontalHeader()->hide();
+    sg_ylcs->verticalHeader()->hide();
+    sg_ylcs->verticalHeader()->setDefaultSectionSize(kTableRowHeight);
+    sg_ylcs->horizontalHeader()->setDefaultSectionSize(40);
+    sg_ylcs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_ylcs->setSelectionMode(QAbstractItemView::NoSelection);
+    sg_ylcs->setFixedHeight(6 * kTableRowHeight + 24);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("从")));
+    top->addWidget(me_ylcsfrom);
+    top->addWidget(new QLabel(QStringLiteral("到")));
+    top->addWidget(me_ylcsto);
+    top->addWidget(b_ylcs_recount);
+    top->addSpacing(12);
+    for (QWidget* w : std::initializer_list<QWidget*>{b_prevpage, b_nextpage, b_prev, b_next,
+                                                      rb_regular, rb_asc, rb_desc})
+        top->addWidget(w);
+    top->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(top);
+    layout->addWidget(i_ylcstjt, 1);
+    layout->addWidget(sg_ylcs);
+
+    connect(b_ylcs_recount, &QPushButton::clicked, this, &OmissionCountPage::recount);
+    connect(b_prevpage, &QPushButton::clicked, this, [this] { move(-kBarsPerView); });
+    connect(b_nextpage, &QPushButton::clicked, this, [this] { move(kBarsPerView); });
+    connect(b_prev, &QPushButton::clicked, this, [this] { move(-1); });
+    connect(b_next, &QPushButton::clicked, this, [this] { move(1); });
+    for (QRadioButton* b : {rb_regular, rb_asc, rb_desc})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) reorder();
+        });
+    series_changed();
+}
+
+void OmissionCountPage::series_changed() {
+    const AnalysisSeries& s = w_.series();
+    const auto [from, to] = default_table_range(s);
+    me_ylcsfrom->setText(from <= to ? QString::number(s.issues[static_cast<std::size_t>(from)])
+                                    : QString());
+    me_ylcsto->setText(from <= to ? QString::number(s.issues[static_cast<std::size_t>(to)])
+                                  : QString());
+    first_ = 0;
+    if (w_.is_active(this)) recount();
+}
+
+void OmissionCountPage::page_shown(bool /*fresh*/) {
+    recount();
+}
+
+bool OmissionCountPage::recount() {
+    const AnalysisSeries& s = w_.series();
+    const auto from = parse_whole_number(me_ylcsfrom->text().toStdString());
+    const auto to = parse_whole_number(me_ylcsto->text().toStdString());
+    for (const auto& [value, edit] : {std::pair{from, me_ylcsfrom}, std::pair{to, me_ylcsto}})
+        if (!value) {
+            w_.context().prompter.message(
+                QString::fromStdString(not_a_number_message(edit->text().toStdString())));
+            return false;
+        }
+    // An issue no longer stored: the first or the last draw.
+    int a = index_of_issue(s, *from);
+    int b = index_of_issue(s, *to);
+    if (a < 0) a = 0;
+    if (b < 0) b = s.count() - 1;
+    omissions_ = value_omissions(s, a, b);
+    title_ = QString::fromStdString(s.caption) +
+             QStringLiteral("%1期至%2期的本次遗漏")
+                 .arg(me_ylcsfrom->text().trimmed(), me_ylcsto->text().trimmed());
+    reorder();
+    return true;
+}
+
+void OmissionCountPage::reorder() {
+    const BarOrder order = rb_asc->isChecked()    ? BarOrder::ascending
+                           : rb_desc->isChecked() ? BarOrder::descending
+                                                  : BarOrder::value;
+    ranking_.emplace(omissions_, w_.series().low, w_.series().high, order);
+    first_ = paged(first_, 0, ranking_->size());
+    redraw();
+}
+
+void OmissionCountPage::move(std::int64_t step) {
+    if (!ranking_) return;
+    first_ = paged(first_, step, ranking_->size());
+    redraw();
+}
+
+std::vector<std::int32_t> OmissionCountPage::shown_values() const {
+    std::vector<std::int32_t> out;
+    if (!ranking_) return out;
+    for (std::int64_t p = first_; p < ranking_->size() && p < first_ + kBarsPerView; ++p)
+        out.push_back(ranking_->value_at(p));
+    return out;
+}
+
+void OmissionCountPage::redraw() {
+    if (i_ylcstjt->image().size() != i_ylcstjt->size())
+        i_ylcstjt->set_image_size(i_ylcstjt->size());
+    const std::vector<std::int32_t> values = shown_values();
+    std::vector<ValueBar> bars;
+    for (const std::int32_t v : values) {
+        const OmissionFooter f = omissions_.of(v);
+        bars.push_back({v, f.current, QString::number(f.current), omission_overdue(f)});
+    }
+    paint_value_bars(*i_ylcstjt, title_, bars, kBarsPerView);
+    model_->set_values(&omissions_, values);
+    sg_ylcs->setColumnWidth(0, 64);
+}
+
+bool OmissionCountPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == i_ylcstjt && event->type() == QEvent::Resize &&
+        i_ylcstjt->image().size() != i_ylcstjt->size())
+        redraw();
+    return AnalysisPage::eventFilter(watched, event);
+}
+
+}  // namespace duzuvad::gui
