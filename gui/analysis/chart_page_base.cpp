@@ -51,7 +51,9 @@ void ChartPageBase::series_changed() {
     redraw();
 }
 
-void ChartPageBase::page_shown(bool /*fresh*/) {
+void ChartPageBase::page_shown(bool fresh) {
+    // Built after the series came: start at its end like a new series.
+    if (fresh) sw->reset(w_.series().count());
     redraw();
 }
 

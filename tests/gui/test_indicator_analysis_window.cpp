@@ -15,6 +15,7 @@
 
 #include "engine/data/number_text.h"
 #include "engine/filter/condition_slots.h"
+#include "gui/analysis/analysis_page.h"
 #include "gui/analysis/characteristic_page.h"
 #include "gui/analysis/characteristic_table_model.h"
 #include "gui/analysis/components_dialog.h"
@@ -163,7 +164,8 @@ void IndicatorAnalysisWindowTest::fifteenPagesAndTheirStatusTexts() {
         QCOMPARE(w.pc_zbpxz->tabText(i), names[i]);
         w.pc_zbpxz->setCurrentIndex(i);
         QCOMPARE(status.last().at(0).toString(), QStringLiteral("红号一的") + names[i]);
-        if (i >= 2) {
+        // Pages not built yet show a placeholder.
+        if (i >= 2 && !qobject_cast<AnalysisPage*>(w.content_of(i))) {
             auto* label = qobject_cast<QLabel*>(w.content_of(i));
             QVERIFY(label);
             QCOMPARE(label->text(), QStringLiteral("“%1”页面将在以后的版本中提供。").arg(names[i]));
