@@ -1,7 +1,9 @@
 #include "engine/analysis/chart_series.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/data/file_io.h"
 #include "engine/data/gbk.h"
@@ -14,6 +16,16 @@ namespace {
 std::int64_t divide_rounded(std::int64_t n, std::int64_t d) {
     const std::int64_t q = (2 * std::llabs(n) + d) / (2 * d);
     return n < 0 ? -q : q;
+}
+
+// v as at least two digits, a sign before negatives, into buf; the length.
+std::size_t two_digits(std::int32_t v, std::array<char, 16>& buf) {
+    std::size_t n = 0;
+    if (v < 0) buf[n++] = '-';
+    const std::int64_t a = std::llabs(std::int64_t{v});
+    if (a < 10) buf[n++] = '0';
+    const auto r = std::to_chars(buf.data() + n, buf.data() + buf.size(), a);
+    return static_cast<std::size_t>(r.ptr - buf.data());
 }
 
 std::pair<int, int> clamped(int from, int to, std::size_t count) {
@@ -136,14 +148,17 @@ std::string write_field_layouts(const std::filesystem::path& app_dir, int rows,
 }
 
 std::string two_digit_text(std::int32_t v) {
-    const std::int64_t a = std::llabs(std::int64_t{v});
-    return (v < 0 ? "-" : "") + std::string(a < 10 ? "0" : "") + std::to_string(a);
+    std::array<char, 16> buf{};
+    return std::string(buf.data(), two_digits(v, buf));
 }
 
 int field_row(const FieldLayout& layout, std::int32_t v) {
-    const std::string text = two_digit_text(v);
+    // A page of a million draws looks every value up: no string per value.
+    std::array<char, 16> buf{};
+    const std::string_view text(buf.data(), two_digits(v, buf));
     for (std::size_t r = 0; r < layout.size(); ++r)
-        if (layout[r].find(text) != std::string::npos) return static_cast<int>(r) + 1;
+        if (std::string_view(layout[r]).find(text) != std::string_view::npos)
+            return static_cast<int>(r) + 1;
     return static_cast<int>(layout.size()) + 1;
 }
 

@@ -44,6 +44,7 @@ struct DataDir {
     }
 };
 
+// Slot 0 is empty: the first draw is slot 1.
 const std::vector<DrawRecord>& history() {
     return test_data::real_history_slots();
 }
@@ -86,29 +87,29 @@ TEST(AnalysePagesChartCli, AveragesOfTheLastHundredDraws) {
 TEST(AnalysePagesChartCli, EarlyAveragesAndReversedIssues) {
     DataDir d;
     const CliResult r =
-        d.page("--page 均值走势图 --code z_hz --from " + issue_of(1) + " --to " + issue_of(0));
+        d.page("--page 均值走势图 --code z_hz --from " + issue_of(2) + " --to " + issue_of(1));
     ASSERT_EQ(r.status, 0) << r.err;
     const Rows rows = rows_of(r.out);
     ASSERT_EQ(rows.size(), 2u);
-    const int v0 = sum_of(0);
+    const int v0 = sum_of(1);
     EXPECT_EQ(rows[0][6], hundredths_text((v0 * 100 + 5) / 10));
-    EXPECT_EQ(rows[1][2], hundredths_text((v0 + sum_of(1)) * 50));
+    EXPECT_EQ(rows[1][2], hundredths_text((v0 + sum_of(2)) * 50));
 }
 
 TEST(AnalysePagesChartCli, DistributionPositions) {
     DataDir d;
     const CliResult r =
-        d.page("--page 数据分布图 --code z_num1 --min 1 --max 10 --style 1 --from " + issue_of(0) +
-               " --to " + issue_of(29));
+        d.page("--page 数据分布图 --code z_num1 --min 1 --max 10 --style 1 --from " + issue_of(1) +
+               " --to " + issue_of(30));
     ASSERT_EQ(r.status, 0) << r.err;
     const Rows rows = rows_of(r.out);
     ASSERT_EQ(rows.size(), 30u);
     // Step 2: 1 3 5 7 9 | 2 4 6 8 10; others at the top (10).
-    for (std::size_t n = 0; n < rows.size(); ++n) {
+    for (std::size_t n = 1; n <= rows.size(); ++n) {
         const int v = history()[n][1];
         const int position = v > 10 ? 10 : v % 2 ? (v + 1) / 2 : 5 + v / 2;
-        EXPECT_EQ(rows[n], (std::vector<std::string>{issue_of(n), std::to_string(v),
-                                                     std::to_string(position)}));
+        EXPECT_EQ(rows[n - 1], (std::vector<std::string>{issue_of(n), std::to_string(v),
+                                                         std::to_string(position)}));
     }
 }
 
@@ -134,17 +135,17 @@ TEST(AnalysePagesChartCli, RefusedOptions) {
 
 TEST(AnalysePagesChartCli, FieldRowsFromTheLayoutFile) {
     DataDir d;
-    const std::string range = " --from " + issue_of(0) + " --to " + issue_of(19);
+    const std::string range = " --from " + issue_of(1) + " --to " + issue_of(20);
     // Missing file: the default layout, and the file is not made.
     CliResult r = d.page("--page 田野走势图 --code z_num1 --rows 3" + range);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(std::filesystem::exists(field_layout_file(d.dir, 3)));
     Rows rows = rows_of(r.out);
     ASSERT_EQ(rows.size(), 20u);
-    for (std::size_t n = 0; n < rows.size(); ++n) {
+    for (std::size_t n = 1; n <= rows.size(); ++n) {
         const int v = history()[n][1];
-        EXPECT_EQ(rows[n], (std::vector<std::string>{issue_of(n), two_digit_text(v),
-                                                     std::to_string(v <= 3 ? v : 4)}));
+        EXPECT_EQ(rows[n - 1], (std::vector<std::string>{issue_of(n), two_digit_text(v),
+                                                         std::to_string(v <= 3 ? v : 4)}));
     }
     std::vector<FieldLayout> layouts = default_field_layouts(3);
     layouts[1] = {"01 02 03 04 05", "06 07 08 09 10", ""};
@@ -152,37 +153,37 @@ TEST(AnalysePagesChartCli, FieldRowsFromTheLayoutFile) {
     r = d.page("--page 田野走势图 --code z_num1 --rows 3 --layout 2" + range);
     ASSERT_EQ(r.status, 0) << r.err;
     rows = rows_of(r.out);
-    for (std::size_t n = 0; n < rows.size(); ++n) {
+    for (std::size_t n = 1; n <= rows.size(); ++n) {
         const int v = history()[n][1];
-        EXPECT_EQ(rows[n][2], std::to_string(v <= 5 ? 1 : v <= 10 ? 2 : 4)) << v;
+        EXPECT_EQ(rows[n - 1][2], std::to_string(v <= 5 ? 1 : v <= 10 ? 2 : 4)) << v;
     }
 }
 
 TEST(AnalysePagesChartCli, FeaturesAndChange) {
     DataDir d;
-    const std::string range = " --from " + issue_of(0) + " --to " + issue_of(39);
+    const std::string range = " --from " + issue_of(1) + " --to " + issue_of(40);
     CliResult r = d.page("--page 特征图 --formula z_num1-20 --low -19 --high 15" + range);
     ASSERT_EQ(r.status, 0) << r.err;
     Rows rows = rows_of(r.out);
     ASSERT_EQ(rows.size(), 40u);
     const int primes[] = {1, 2, 3, 5, 7, 11, 13};
-    for (std::size_t n = 0; n < rows.size(); ++n) {
+    for (std::size_t n = 1; n <= rows.size(); ++n) {
         const int v = history()[n][1] - 20;
         const bool prime = std::find(std::begin(primes), std::end(primes), v) != std::end(primes);
-        EXPECT_EQ(rows[n], (std::vector<std::string>{issue_of(n), v % 2 != 0 ? "2" : "1",
-                                                     prime ? "2" : "1", v < -2 ? "1" : "2"}))
+        EXPECT_EQ(rows[n - 1], (std::vector<std::string>{issue_of(n), v % 2 != 0 ? "2" : "1",
+                                                         prime ? "2" : "1", v < -2 ? "1" : "2"}))
             << v;
     }
     r = d.page("--page 变化量及尾数图 --formula z_num1-20" + range);
     ASSERT_EQ(r.status, 0) << r.err;
     rows = rows_of(r.out);
     ASSERT_EQ(rows.size(), 40u);
-    for (std::size_t n = 0; n < rows.size(); ++n) {
+    for (std::size_t n = 1; n <= rows.size(); ++n) {
         const int v = history()[n][1] - 20;
-        const int before = n ? history()[n - 1][1] - 20 : 0;
-        EXPECT_EQ(rows[n], (std::vector<std::string>{issue_of(n), std::to_string(v),
-                                                     std::to_string(std::abs(v - before)),
-                                                     std::to_string(std::abs(v) % 10)}));
+        const int before = n > 1 ? history()[n - 1][1] - 20 : 0;
+        EXPECT_EQ(rows[n - 1], (std::vector<std::string>{issue_of(n), std::to_string(v),
+                                                         std::to_string(std::abs(v - before)),
+                                                         std::to_string(std::abs(v) % 10)}));
     }
 }
 

@@ -10,13 +10,6 @@
 namespace duzuvad {
 namespace {
 
-std::vector<std::int64_t> column(const std::vector<Averages>& rows, std::size_t window) {
-    std::vector<std::int64_t> out;
-    for (const Averages& a : rows)
-        out.push_back(a[window]);
-    return out;
-}
-
 // Early draws divide by the whole window: 10 alone averages 5.00 over two draws, 1.00 over ten.
 TEST(ChartSeries, EarlyAveragesDivideByTheWholeWindow) {
     const std::vector<std::int32_t> values{10, 20, -7};
@@ -75,9 +68,10 @@ TEST(ChartSeries, DistributionRangeRefusals) {
                           {20, 10, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(distribution_refusal(c.min, c.max).empty(), !c.refused) << c.min << " " << c.max;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(distribution_refusal(c.min, c.max),
                       "数据分布图中，最大值与最小值之差不能大于100。");
+        }
     }
     EXPECT_EQ(distribution_layout(0, 100, 1).positions(), 0);
     EXPECT_EQ(distribution_layout(20, 10, 1).positions(), 0);
@@ -141,7 +135,7 @@ TEST(ChartSeries, FieldLayoutFile) {
     ASSERT_EQ(write_field_layouts(dir.path(), 2, changed), "");
     EXPECT_EQ(read_field_layouts(dir.path(), 2), changed);
     const std::string bytes = *read_file_bytes(field_layout_file(dir.path(), 2));
-    EXPECT_EQ(bytes.substr(0, 20), "01\r\n02\r\n\xd2\xbb 02\r\n03\r\n");
+    EXPECT_EQ(bytes.substr(0, 19), "01\r\n02\r\n\xd2\xbb 02\r\n03\r\n");
 }
 
 TEST(ChartSeries, FeatureLevels) {
