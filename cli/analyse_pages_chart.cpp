@@ -100,18 +100,19 @@ void print_field(Context& ctx, const PageInput& in) {
     const int rows = in_range(in.options.rows, 4, 2, 10, "--rows");
     const int layout = in_range(in.options.layout, 1, 1, kFieldLayouts, "--layout");
     const std::vector<FieldLayout> layouts = read_field_layouts(ctx.ws.app_dir, rows);
-    const FieldLayout& chosen = layouts[static_cast<std::size_t>(layout - 1)];
+    const FieldRows chosen(layouts[static_cast<std::size_t>(layout - 1)]);
     for (int i = in.from; i <= in.to; ++i) {
         const std::int32_t v = in.series.values[static_cast<std::size_t>(i)];
-        print_cells(ctx.out, {issue_text(in.series, i), two_digit_text(v),
-                              std::to_string(field_row(chosen, v))});
+        print_cells(ctx.out,
+                    {issue_text(in.series, i), two_digit_text(v), std::to_string(chosen.row(v))});
     }
 }
 
 void print_features(Context& ctx, const PageInput& in) {
+    const std::vector<FeatureLevels> rows =
+        feature_rows(in.series.values, in.series.low, in.series.high, in.from, in.to);
     for (int i = in.from; i <= in.to; ++i) {
-        const FeatureLevels f = feature_levels(in.series.values[static_cast<std::size_t>(i)],
-                                               in.series.low, in.series.high);
+        const FeatureLevels& f = rows[static_cast<std::size_t>(i - in.from)];
         print_cells(ctx.out, {issue_text(in.series, i), std::to_string(f.parity),
                               std::to_string(f.prime), std::to_string(f.size)});
     }

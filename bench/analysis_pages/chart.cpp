@@ -76,10 +76,11 @@ void BM_ChartPagesFieldRows(benchmark::State& state) {
     const AnalysisSeries& s = chart_series(static_cast<int>(state.range(0)));
     const std::vector<FieldLayout> layouts = default_field_layouts(4);
     for (auto _ : state) {
+        const FieldRows placed(layouts[0]);
         std::vector<int> rows;
         rows.reserve(s.values.size());
         for (std::int32_t v : s.values)
-            rows.push_back(field_row(layouts[0], v));
+            rows.push_back(placed.row(v));
         benchmark::DoNotOptimize(rows.data());
     }
     state.SetLabel(kChartFormulas[state.range(0)]);
@@ -88,13 +89,8 @@ void BM_ChartPagesFieldRows(benchmark::State& state) {
 
 void BM_ChartPagesFeatures(benchmark::State& state) {
     const AnalysisSeries& s = chart_series(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::vector<FeatureLevels> levels;
-        levels.reserve(s.values.size());
-        for (std::int32_t v : s.values)
-            levels.push_back(feature_levels(v, s.low, s.high));
-        benchmark::DoNotOptimize(levels.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(feature_rows(s.values, s.low, s.high, 0, s.count() - 1).data());
     state.SetLabel(kChartFormulas[state.range(0)]);
     state.SetItemsProcessed(state.iterations() * s.count());
 }

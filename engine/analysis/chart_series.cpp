@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "engine/data/file_io.h"
@@ -13,19 +14,9 @@ namespace duzuvad {
 namespace {
 
 // n ÷ d rounded half away from zero, d > 0.
-std::int64_t divide_rounded(std::int64_t n, std::int64_t d) {
+inline std::int64_t divide_rounded(std::int64_t n, std::int64_t d) {
     const std::int64_t q = (2 * std::llabs(n) + d) / (2 * d);
     return n < 0 ? -q : q;
-}
-
-// v as at least two digits, a sign before negatives, into buf; the length.
-std::size_t two_digits(std::int32_t v, std::array<char, 16>& buf) {
-    std::size_t n = 0;
-    if (v < 0) buf[n++] = '-';
-    const std::int64_t a = std::llabs(std::int64_t{v});
-    if (a < 10) buf[n++] = '0';
-    const auto r = std::to_chars(buf.data() + n, buf.data() + buf.size(), a);
-    return static_cast<std::size_t>(r.ptr - buf.data());
 }
 
 std::pair<int, int> clamped(int from, int to, std::size_t count) {
@@ -39,21 +30,30 @@ std::vector<Averages> moving_averages(const std::vector<std::int32_t>& values, i
     const auto [first, last] = clamped(from, to, values.size());
     std::vector<Averages> out;
     if (first > last) return out;
-    out.reserve(static_cast<std::size_t>(last - first + 1));
-    // Running sums of the last 2 … 10 values, carried from the window's start before `first`.
-    std::array<std::int64_t, kAverageWindows.size()> sums{};
-    const int start = std::max(first - kAverageWindows.back() + 1, 0);
-    for (int i = start; i <= last; ++i) {
-        for (std::size_t w = 0; w < kAverageWindows.size(); ++w) {
-            sums[w] += values[static_cast<std::size_t>(i)];
-            const int leaving = i - kAverageWindows[w];
-            if (leaving >= start) sums[w] -= values[static_cast<std::size_t>(leaving)];
-        }
-        if (i < first) continue;
-        Averages a{};
-        for (std::size_t w = 0; w < kAverageWindows.size(); ++w)
-            a[w] = divide_rounded(sums[w] * 100, kAverageWindows[w]);
-        out.push_back(a);
+    out.resize(static_cast<std::size_t>(last - first + 1));
+    const std::int32_t* v = values.data();
+    // The sum of the last w values up to i (fewer at the start).
+    auto sum_to = [v](int i, int w) {
+        std::int64_t s = 0;
+        for (int k = std::max(i - w + 1, 0); k <= i; ++k)
+            s += v[k];
+        return s;
+    };
+    // Running sums carried draw by draw; the divisors are constants so no division is a real one.
+    std::int64_t s2 = sum_to(first, 2), s3 = sum_to(first, 3), s4 = sum_to(first, 4),
+                 s5 = sum_to(first, 5), s10 = sum_to(first, 10);
+    for (int i = first;; ++i) {
+        // 100 is a multiple of 2, 4, 5 and 10: only thirds need rounding.
+        out[static_cast<std::size_t>(i - first)] = {s2 * 50, divide_rounded(s3 * 100, 3), s4 * 25,
+                                                    s5 * 20, s10 * 10};
+        if (i == last) break;
+        const std::int64_t next = v[i + 1];
+        auto leaving = [v, i](int w) { return i + 1 - w >= 0 ? std::int64_t{v[i + 1 - w]} : 0; };
+        s2 += next - leaving(2);
+        s3 += next - leaving(3);
+        s4 += next - leaving(4);
+        s5 += next - leaving(5);
+        s10 += next - leaving(10);
     }
     return out;
 }
@@ -148,26 +148,87 @@ std::string write_field_layouts(const std::filesystem::path& app_dir, int rows,
 }
 
 std::string two_digit_text(std::int32_t v) {
-    std::array<char, 16> buf{};
-    return std::string(buf.data(), two_digits(v, buf));
+    const std::int64_t a = std::llabs(std::int64_t{v});
+    return (v < 0 ? "-" : "") + std::string(a < 10 ? "0" : "") + std::to_string(a);
+}
+
+FieldRows::FieldRows(const FieldLayout& layout) : below_(static_cast<int>(layout.size()) + 1) {
+    // Every piece of a row that is some value's two-digit text: a sign or not, then two digits,
+    // or more without a leading zero.
+    for (std::size_t r = 0; r < layout.size(); ++r) {
+        const std::string& row = layout[r];
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const bool negative = row[i] == '-';
+            const std::size_t d0 = i + (negative ? 1 : 0);
+            std::int64_t magnitude = 0;
+            for (std::size_t j = d0; j < row.size() && j - d0 < 10; ++j) {
+                if (row[j] < '0' || row[j] > '9') break;
+                magnitude = magnitude * 10 + (row[j] - '0');
+                const std::size_t digits = j - d0 + 1;
+                if (digits < 2 || (digits > 2 && row[d0] == '0')) continue;
+                const std::int64_t v = negative ? -magnitude : magnitude;
+                if (v < INT32_MIN || v > INT32_MAX || (negative && magnitude == 0)) continue;
+                rows_.emplace_back(static_cast<std::int32_t>(v), static_cast<int>(r) + 1);
+            }
+        }
+    }
+    // The first row that holds a value wins.
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    rows_.erase(std::unique(rows_.begin(), rows_.end(),
+                            [](const auto& x, const auto& y) { return x.first == y.first; }),
+                rows_.end());
+}
+
+int FieldRows::row(std::int32_t v) const {
+    const auto it = std::lower_bound(rows_.begin(), rows_.end(), v,
+                                     [](const auto& x, std::int32_t w) { return x.first < w; });
+    return it != rows_.end() && it->first == v ? it->second : below_;
 }
 
 int field_row(const FieldLayout& layout, std::int32_t v) {
-    // A page of a million draws looks every value up: no string per value.
-    std::array<char, 16> buf{};
-    const std::string_view text(buf.data(), two_digits(v, buf));
-    for (std::size_t r = 0; r < layout.size(); ++r)
-        if (std::string_view(layout[r]).find(text) != std::string_view::npos)
-            return static_cast<int>(r) + 1;
-    return static_cast<int>(layout.size()) + 1;
+    return FieldRows(layout).row(v);
 }
 
+namespace {
+
+FeatureLevels levels_of(std::int32_t v, bool prime, double middle) {
+    return {v % 2 != 0 ? 2 : 1, prime ? 2 : 1, static_cast<double>(v) < middle ? 1 : 2};
+}
+
+double middle_of(std::int32_t low, std::int32_t high) {
+    return (static_cast<double>(low) + high) / 2.0;
+}
+
+}  // namespace
+
 FeatureLevels feature_levels(std::int32_t v, std::int32_t low, std::int32_t high) {
-    FeatureLevels f;
-    f.parity = v % 2 != 0 ? 2 : 1;
-    f.prime = is_prime(v) ? 2 : 1;
-    f.size = static_cast<double>(v) < (static_cast<double>(low) + high) / 2.0 ? 1 : 2;
-    return f;
+    return levels_of(v, is_prime(v), middle_of(low, high));
+}
+
+std::vector<FeatureLevels> feature_rows(const std::vector<std::int32_t>& values, std::int32_t low,
+                                        std::int32_t high, int from, int to) {
+    const auto [first, last] = clamped(from, to, values.size());
+    std::vector<FeatureLevels> out;
+    if (first > last) return out;
+    out.reserve(static_cast<std::size_t>(last - first + 1));
+    // The prime test divides; small values come again and again, so their answers are kept
+    // (a fixed table of small numbers, whatever the range).
+    std::array<signed char, 1024> known{};
+    const double middle = middle_of(low, high);
+    for (int i = first; i <= last; ++i) {
+        const std::int32_t v = values[static_cast<std::size_t>(i)];
+        bool prime;
+        if (v >= 0 && v < static_cast<std::int32_t>(known.size())) {
+            signed char& k = known[static_cast<std::size_t>(v)];
+            if (k == 0) k = is_prime(v) ? 2 : 1;
+            prime = k == 2;
+        } else {
+            prime = is_prime(v);
+        }
+        out.push_back(levels_of(v, prime, middle));
+    }
+    return out;
 }
 
 int tail_of(std::int32_t v) {

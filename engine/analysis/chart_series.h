@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace duzuvad {
@@ -68,6 +69,17 @@ std::string two_digit_text(std::int32_t v);
 // 1-based row of the first row whose text contains v's two digits, else rows + 1.
 int field_row(const FieldLayout& layout, std::int32_t v);
 
+// field_row for many values: the layout's values found once, each draw a binary search.
+class FieldRows {
+public:
+    explicit FieldRows(const FieldLayout& layout);
+    int row(std::int32_t v) const;
+
+private:
+    std::vector<std::pair<std::int32_t, int>> rows_;  // value, row; by value
+    int below_;
+};
+
 // "特征图": three levels of a value, 1 or 2 each.
 struct FeatureLevels {
     int parity = 1;  // 1 偶数, 2 奇数 (odd is v mod 2 ≠ 0, so negatives too)
@@ -75,6 +87,9 @@ struct FeatureLevels {
     int size = 1;    // 1 小数 below (low + high) ÷ 2 as a real number, else 2 大数
 };
 FeatureLevels feature_levels(std::int32_t v, std::int32_t low, std::int32_t high);
+// The levels of the draws from … to (kept within the values).
+std::vector<FeatureLevels> feature_rows(const std::vector<std::int32_t>& values, std::int32_t low,
+                                        std::int32_t high, int from, int to);
 
 // "变化量及尾数图": the value, its absolute change from the draw before (from 0 at the first
 // draw, as the amplitude column counts it) and the last digit of |v|.

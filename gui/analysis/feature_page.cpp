@@ -53,11 +53,12 @@ void FeaturePage::redraw() {
     }
     // Each band's base: the level sits at base + level.
     const int bases[kBands] = {6, 3, 0};
+    const std::vector<FeatureLevels> rows =
+        feature_rows(s.values, s.low, s.high, from, from + shown - 1);
     std::array<std::vector<QPoint>, kBands> points;
     for (int i = 0; i < shown; ++i) {
         const int n = from + i;
-        const FeatureLevels f =
-            feature_levels(s.values[static_cast<std::size_t>(n)], s.low, s.high);
+        const FeatureLevels& f = rows[static_cast<std::size_t>(i)];
         const int levels[kBands] = {f.parity, f.prime, f.size};
         for (int b = 0; b < kBands; ++b)
             points[static_cast<std::size_t>(b)].push_back(
@@ -68,9 +69,7 @@ void FeaturePage::redraw() {
         for (std::size_t i = 1; i < band.size(); ++i)
             p.drawLine(band[i - 1], band[i]);
     for (int i = 0; i < shown; ++i) {
-        const int n = from + i;
-        const FeatureLevels f =
-            feature_levels(s.values[static_cast<std::size_t>(n)], s.low, s.high);
+        const FeatureLevels& f = rows[static_cast<std::size_t>(i)];
         const int levels[kBands] = {f.parity, f.prime, f.size};
         for (int b = 0; b < kBands; ++b)
             a.DrawPoint(p, i + 1, bases[b] + levels[b], kPointRadius, false);

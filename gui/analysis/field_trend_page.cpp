@@ -127,10 +127,11 @@ void FieldTrendPage::redraw() {
         const int y = a.origin_y - round_px((k + 0.5) * a.y_scale);
         p.drawLine(a.origin_x, y, a.origin_x + round_px(a.x_length), y);
     }
+    const FieldRows placed(layout);
     std::vector<QPoint> at;
     for (int i = 0; i < shown; ++i) {
         const int n = from + i;
-        const int row = field_row(layout, s.values[static_cast<std::size_t>(n)]);
+        const int row = placed.row(s.values[static_cast<std::size_t>(n)]);
         at.push_back(a.DrawPoint(p, i + 1, r + 2 - row, 0, predict_at(n)));
     }
     p.setPen(QPen(Qt::blue, 2));

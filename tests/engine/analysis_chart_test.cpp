@@ -101,6 +101,32 @@ TEST(ChartSeries, FieldRowsAndTwoDigits) {
     EXPECT_EQ(field_row(FieldLayout{"-05 10"}, -5), 1);
 }
 
+// The row index agrees with looking for the value's text in each row, on random rows of digits,
+// signs and blanks.
+TEST(ChartSeries, FieldRowsMatchATextSearch) {
+    std::mt19937 rng(11);
+    const std::string alphabet = "0123456789- 0";
+    for (int round = 0; round < 300; ++round) {
+        FieldLayout layout(rng() % 5 + 1);
+        for (std::string& row : layout)
+            for (std::size_t n = rng() % 12; n > 0; --n)
+                row += alphabet[rng() % alphabet.size()];
+        const FieldRows index(layout);
+        for (int k = 0; k < 60; ++k) {
+            const std::int32_t v = k < 50 ? static_cast<std::int32_t>(rng() % 2200) - 1100
+                                          : static_cast<std::int32_t>(rng());
+            int plain = static_cast<int>(layout.size()) + 1;
+            for (std::size_t r = 0; r < layout.size(); ++r)
+                if (layout[r].find(two_digit_text(v)) != std::string::npos) {
+                    plain = static_cast<int>(r) + 1;
+                    break;
+                }
+            ASSERT_EQ(index.row(v), plain) << v << " in " << layout[0];
+        }
+    }
+    EXPECT_EQ(FieldRows({"x-2147483648"}).row(INT32_MIN), 1);
+}
+
 TEST(ChartSeries, FieldLayoutFile) {
     TempDir dir;
     bool found = true;
@@ -158,6 +184,23 @@ TEST(ChartSeries, FeatureLevels) {
         EXPECT_EQ(f.parity, c.parity) << c.v;
         EXPECT_EQ(f.prime, c.prime) << c.v;
         EXPECT_EQ(f.size, c.size) << c.v;
+    }
+}
+
+// The bulk levels keep the answers of small values; they agree with one value at a time.
+TEST(ChartSeries, FeatureRowsMatchOneByOne) {
+    std::mt19937 rng(5);
+    std::vector<std::int32_t> values(3000);
+    for (auto& v : values)
+        v = rng() % 4 ? static_cast<std::int32_t>(rng() % 1400) - 200
+                      : static_cast<std::int32_t>(rng());
+    const std::vector<FeatureLevels> rows = feature_rows(values, -7, 1030, 2999, 10);
+    ASSERT_EQ(rows.size(), 2990u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FeatureLevels f = feature_levels(values[i + 10], -7, 1030);
+        EXPECT_EQ(rows[i].parity, f.parity);
+        EXPECT_EQ(rows[i].prime, f.prime) << values[i + 10];
+        EXPECT_EQ(rows[i].size, f.size);
     }
 }
 
