@@ -30,30 +30,36 @@ std::vector<Averages> moving_averages(const std::vector<std::int32_t>& values, i
     const auto [first, last] = clamped(from, to, values.size());
     std::vector<Averages> out;
     if (first > last) return out;
-    out.resize(static_cast<std::size_t>(last - first + 1));
-    const std::int32_t* v = values.data();
-    // The sum of the last w values up to i (fewer at the start).
-    auto sum_to = [v](int i, int w) {
-        std::int64_t s = 0;
-        for (int k = std::max(i - w + 1, 0); k <= i; ++k)
-            s += v[k];
-        return s;
-    };
-    // Running sums carried draw by draw; the divisors are constants so no division is a real one.
-    std::int64_t s2 = sum_to(first, 2), s3 = sum_to(first, 3), s4 = sum_to(first, 4),
-                 s5 = sum_to(first, 5), s10 = sum_to(first, 10);
+    out.reserve(static_cast<std::size_t>(last - first + 1));
+    // Ten zeros before the values stand for the draws that did not come yet, so every window is
+    // full and the loop has no branch.
+    constexpr int kPad = 10;
+    const int start = std::max(first - kPad, 0);
+    std::vector<std::int64_t> v(static_cast<std::size_t>(last - start + 1 + kPad), 0);
+    for (int i = start; i <= last; ++i)
+        v[static_cast<std::size_t>(i - start + kPad)] = values[static_cast<std::size_t>(i)];
+    const std::int64_t* data = v.data();
+    const int shift = kPad - start;
+    auto x = [data, shift](int i) { return data[i + shift]; };  // draw i; i − 10 still readable
+    std::int64_t s2 = 0, s3 = 0, s4 = 0, s5 = 0, s10 = 0;
+    for (int k = 1; k <= 10; ++k) {
+        const std::int64_t before = x(first - k + 1);
+        if (k <= 2) s2 += before;
+        if (k <= 3) s3 += before;
+        if (k <= 4) s4 += before;
+        if (k <= 5) s5 += before;
+        s10 += before;
+    }
     for (int i = first;; ++i) {
         // 100 is a multiple of 2, 4, 5 and 10: only thirds need rounding.
-        out[static_cast<std::size_t>(i - first)] = {s2 * 50, divide_rounded(s3 * 100, 3), s4 * 25,
-                                                    s5 * 20, s10 * 10};
+        out.push_back({s2 * 50, divide_rounded(s3 * 100, 3), s4 * 25, s5 * 20, s10 * 10});
         if (i == last) break;
-        const std::int64_t next = v[i + 1];
-        auto leaving = [v, i](int w) { return i + 1 - w >= 0 ? std::int64_t{v[i + 1 - w]} : 0; };
-        s2 += next - leaving(2);
-        s3 += next - leaving(3);
-        s4 += next - leaving(4);
-        s5 += next - leaving(5);
-        s10 += next - leaving(10);
+        const std::int64_t next = x(i + 1);
+        s2 += next - x(i - 1);
+        s3 += next - x(i - 2);
+        s4 += next - x(i - 3);
+        s5 += next - x(i - 4);
+        s10 += next - x(i - 9);
     }
     return out;
 }
