@@ -164,14 +164,8 @@ void IndicatorAnalysisWindowTest::fifteenPagesAndTheirStatusTexts() {
         QCOMPARE(w.pc_zbpxz->tabText(i), names[i]);
         w.pc_zbpxz->setCurrentIndex(i);
         QCOMPARE(status.last().at(0).toString(), QStringLiteral("红号一的") + names[i]);
-        // The statistics pages, or the placeholder of one not built yet.
-        if (i >= 2) {
-            if (auto* label = qobject_cast<QLabel*>(w.content_of(i)))
-                QCOMPARE(label->text(),
-                         QStringLiteral("“%1”页面将在以后的版本中提供。").arg(names[i]));
-            else
-                QVERIFY(qobject_cast<AnalysisPage*>(w.content_of(i)));
-        }
+        // Every statistics and trend page is built.
+        if (i >= 2) QVERIFY(qobject_cast<AnalysisPage*>(w.content_of(i)));
     }
     // A new series brings the signal page back.
     w.show_series(series_of({4, 4, 4}, 1, 10));
