@@ -1,10 +1,17 @@
 #include "engine/analysis/count_statistics.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/indicators/indicator_values.h"
 
 namespace duzuvad {
+namespace {
+
+// The prime test's answers are kept for ranges up to this many values.
+constexpr std::int64_t kMostRemembered = 4096;
+
+}  // namespace
 
 ItemCounts item_counts(const AnalysisSeries& series, int from, int to, ItemKind kind, int n) {
     ItemCounts out;
@@ -39,29 +46,48 @@ ItemCounts item_counts(const AnalysisSeries& series, int from, int to, ItemKind 
     from = std::clamp(from, 0, last);
     to = std::clamp(to, 0, last);
     if (from > to) std::swap(from, to);
-    for (int i = from; i <= to; ++i) {
-        const std::int32_t v = series.values[static_cast<std::size_t>(i)];
-        std::size_t at = 0;
-        switch (kind) {
-            case ItemKind::parity:
-                at = v % 2 != 0 ? 0 : 1;
-                break;
-            case ItemKind::prime:
-                at = is_prime(v) ? 0 : 1;
-                break;
-            case ItemKind::zone: {
-                // The first zone whose upper bound reaches v, as the characteristic table does.
-                const auto it = std::lower_bound(bounds.begin(), bounds.end(), std::int64_t{v});
-                if (it == bounds.end()) continue;
-                at = static_cast<std::size_t>(it - bounds.begin());
-                break;
-            }
-            case ItemKind::remainder:
-                at = static_cast<std::size_t>(remainder_of(v, n));
-                break;
+    const std::span<const std::int32_t> values(series.values.data() + from,
+                                               static_cast<std::size_t>(to - from + 1));
+    // One tight loop per kind: the class of a value is found without a switch per draw.
+    auto tally = [&](auto class_of) {
+        for (std::int32_t v : values) {
+            const int at = class_of(v);
+            if (at < 0) continue;
+            ++out.counts[static_cast<std::size_t>(at)];
+            ++out.draws;
         }
-        ++out.counts[at];
-        ++out.draws;
+    };
+    switch (kind) {
+        case ItemKind::parity:
+            tally([](std::int32_t v) { return v % 2 != 0 ? 0 : 1; });
+            break;
+        case ItemKind::prime: {
+            // Values repeat: over a narrow range each one is tested once.
+            const std::int64_t span = std::int64_t{series.high} - series.low + 1;
+            if (span > 0 && span <= kMostRemembered) {
+                std::vector<signed char> known(static_cast<std::size_t>(span), -1);
+                tally([&](std::int32_t v) {
+                    const std::int64_t k = std::int64_t{v} - series.low;
+                    if (k < 0 || k >= span) return is_prime(v) ? 0 : 1;
+                    signed char& c = known[static_cast<std::size_t>(k)];
+                    if (c < 0) c = is_prime(v) ? 0 : 1;
+                    return int{c};
+                });
+            } else {
+                tally([](std::int32_t v) { return is_prime(v) ? 0 : 1; });
+            }
+            break;
+        }
+        case ItemKind::zone:
+            // The first zone whose upper bound reaches v, as the characteristic table does.
+            tally([&](std::int32_t v) {
+                const auto it = std::lower_bound(bounds.begin(), bounds.end(), std::int64_t{v});
+                return it == bounds.end() ? -1 : static_cast<int>(it - bounds.begin());
+            });
+            break;
+        case ItemKind::remainder:
+            tally([n](std::int32_t v) { return static_cast<int>(remainder_of(v, n)); });
+            break;
     }
     return out;
 }
@@ -120,7 +146,8 @@ std::vector<int> remainder_divisors(int style) {
 }
 
 std::int32_t remainder_of(std::int32_t v, int divisor) {
-    return ((v % divisor) + divisor) % divisor;
+    const std::int32_t r = v % divisor;
+    return r < 0 ? r + divisor : r;
 }
 
 }  // namespace duzuvad

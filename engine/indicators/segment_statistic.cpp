@@ -7,6 +7,9 @@
 namespace duzuvad {
 namespace {
 
+// Segments up to this long count equal values without sorting.
+constexpr std::size_t kFewValues = 16;
+
 // total / count to the nearest integer, halves to even, in exact integer arithmetic.
 std::int64_t rounded_quotient(std::int64_t total, std::int64_t count) {
     std::int64_t q = total / count, r = total % count;
@@ -54,6 +57,16 @@ std::int32_t segment_statistic(std::span<const std::int32_t> v, std::string_view
             result += std::llabs(std::int64_t{v[k - 1]} - v[k]);
         result = rounded_quotient(result, count - 1);
     } else if (name == "相同个数") {
+        if (v.size() <= kFewValues) {
+            // A short segment is compared pair by pair, with nothing to allocate.
+            for (std::size_t i = 0; i < v.size(); ++i)
+                for (std::size_t j = 0; j < v.size(); ++j)
+                    if (i != j && v[i] == v[j]) {
+                        ++result;
+                        break;
+                    }
+            return static_cast<std::int32_t>(result);
+        }
         // Sorted, each run of equal values longer than one counts whole.
         std::vector<std::int32_t> sorted(v.begin(), v.end());
         std::sort(sorted.begin(), sorted.end());
