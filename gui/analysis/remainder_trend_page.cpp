@@ -1,9 +1,8 @@
 #include "gui/analysis/remainder_trend_page.h"
 
 #include <QComboBox>
-#include <QContextMenuEvent>
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -95,14 +94,9 @@ void RemainderTrendPage::redraw() {
 }
 
 bool RemainderTrendPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == i_yszsd) {
-        if (event->type() == QEvent::Resize && i_yszsd->image().size() != i_yszsd->size()) {
-            redraw();
-        } else if (event->type() == QEvent::ContextMenu) {
-            shown->menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        }
-    }
+    if (watched == i_yszsd && event->type() == QEvent::Resize &&
+        i_yszsd->image().size() != i_yszsd->size())
+        redraw();
     return AnalysisPage::eventFilter(watched, event);
 }
 

@@ -9,7 +9,8 @@ namespace duzuvad::gui {
 
 class ChartAxesView;
 
-// "余数走势图": the shown draws' remainders, one band per divisor of the chosen style.
+// "余数走势图": the shown draws' remainders, one band per divisor of the chosen style. Its
+// window moves by the scroll bar only: the scroll menu belongs to the other trend charts.
 class RemainderTrendPage : public AnalysisPage {
     Q_OBJECT
 public:

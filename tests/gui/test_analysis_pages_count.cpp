@@ -262,9 +262,16 @@ void AnalysisPagesCountTest::omissionTrendClampsAndLimits() {
     QVERIFY(pixels_of(image, image.rect(), QColor(Qt::red)) > 0);
     p.cb_ylzzf->click();
     QCOMPARE(pixels_of(p.i_ylzzs->image(), p.i_ylzzs->image().rect(), QColor(Qt::red)), 0);
-    // Scrolling moves the window; the menu scrolls it.
+    // The scroll bar moves the window, the menu's timer scrolls it, a hidden window stops it.
     p.shown->sb->setValue(4);
     QCOMPARE(p.shown->first(), 4);
+    p.shown->n_scrollleft->trigger();
+    p.shown->n_speeds.back()->trigger();
+    p.shown->n_startscroll->trigger();
+    QVERIFY(p.shown->scrolling());
+    QTRY_COMPARE(p.shown->first(), 3);
+    w.hide();
+    QVERIFY(!p.shown->scrolling());
 }
 
 void AnalysisPagesCountTest::oneValuesOmissions() {
@@ -319,11 +326,6 @@ void AnalysisPagesCountTest::remainderBands() {
     const int half = image.height() / 2;
     QVERIFY(pixels_of(image, QRect(0, 0, image.width(), half), QColor(Qt::blue)) > 0);
     QVERIFY(pixels_of(image, QRect(0, half, image.width(), half), QColor(Qt::blue)) > 0);
-    // A hidden window stops the scrolling.
-    p.shown->n_startscroll->trigger();
-    QVERIFY(p.shown->scrolling());
-    w.hide();
-    QVERIFY(!p.shown->scrolling());
 }
 
 void AnalysisPagesCountTest::screenshots() {
