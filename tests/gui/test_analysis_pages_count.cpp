@@ -114,6 +114,7 @@ private Q_SLOTS:
     void omissionTrendClampsAndLimits();
     void oneValuesOmissions();
     void remainderBands();
+    void emptyAndWideSeries();
     void screenshots();
 };
 
@@ -326,6 +327,31 @@ void AnalysisPagesCountTest::remainderBands() {
     const int half = image.height() / 2;
     QVERIFY(pixels_of(image, QRect(0, 0, image.width(), half), QColor(Qt::blue)) > 0);
     QVERIFY(pixels_of(image, QRect(0, half, image.width(), half), QColor(Qt::blue)) > 0);
+}
+
+void AnalysisPagesCountTest::emptyAndWideSeries() {
+    AppFixture f;
+    six_draws(f);
+    Tf_zbpxz w(f.ctx);
+    show(w);
+    // Before any series every page is built over nothing.
+    QVERIFY(page<ItemCountPage>(w, kItemPage).counts().draws == 0);
+    QVERIFY(page<SegmentTrendPage>(w, kSegmentPage).segments().empty());
+    QVERIFY(page<OmissionTrendPage>(w, kOmissionPage).trend().omission.empty());
+    QVERIFY(page<ValueOmissionPage>(w, kValuePage).points().empty());
+    QCOMPARE(page<RemainderTrendPage>(w, kRemainderPage).divisors().size(), std::size_t{3});
+    // A range of over two billion values: nothing is listed or allocated over it.
+    w.show_series(series_of({INT32_MIN, 0, INT32_MAX, 0}, INT32_MIN, INT32_MAX));
+    auto& items = page<ItemCountPage>(w, kItemPage);
+    items.rb_fxtj_fq->click();
+    QCOMPARE(as_list(items.counts().counts), (QList<qint64>{1, 2, 1}));
+    auto& value = page<ValueOmissionPage>(w, kValuePage);
+    QCOMPARE(value.cb_dgqzylzs->count(), 0);
+    value.cb_dgqzylzs->setCurrentText(QStringLiteral("0"));
+    Q_EMIT value.cb_dgqzylzs->lineEdit()->editingFinished();
+    QCOMPARE(as_list(value.points()), (QList<qint64>{1, 1, 0}));
+    QCOMPARE(page<RemainderTrendPage>(w, kRemainderPage).shown->first(), 0);
+    QVERIFY(f.prompter.messages().isEmpty());
 }
 
 void AnalysisPagesCountTest::screenshots() {
