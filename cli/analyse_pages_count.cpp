@@ -135,11 +135,15 @@ void print_remainders(Context& ctx, const PageInput& in) {
     const int style_number = o.style.value_or(1);
     const std::vector<int> divisors = remainder_divisors(style_number - 1);
     if (divisors.empty()) throw Failure{"--style: 1-6", kBadArguments};
+    const std::span<const std::int32_t> shown(in.series.values.data() + in.from,
+                                              static_cast<std::size_t>(in.to - in.from + 1));
+    std::vector<std::vector<std::int32_t>> bands;
+    for (int d : divisors)
+        bands.push_back(remainder_band(shown, d));
     for (int i = in.from; i <= in.to; ++i) {
         std::vector<std::string> cells{issue_at(in.series, i)};
-        for (int d : divisors)
-            cells.push_back(
-                std::to_string(remainder_of(in.series.values[static_cast<std::size_t>(i)], d)));
+        for (const std::vector<std::int32_t>& band : bands)
+            cells.push_back(std::to_string(band[static_cast<std::size_t>(i - in.from)]));
         print_cells(ctx.out, cells);
     }
 }

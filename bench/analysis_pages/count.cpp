@@ -95,12 +95,11 @@ void BM_CountValueOmissions(benchmark::State& state) {
 void BM_CountRemainders(benchmark::State& state) {
     const AnalysisSeries& s = count_series(state);
     const std::vector<int> divisors = remainder_divisors(static_cast<int>(state.range(1)));
-    std::vector<std::int32_t> band(s.values.size());
     for (auto _ : state) {
-        for (int d : divisors)
-            for (std::size_t i = 0; i < s.values.size(); ++i)
-                band[i] = remainder_of(s.values[i], d);
-        benchmark::DoNotOptimize(band.data());
+        for (int d : divisors) {
+            const std::vector<std::int32_t> band = remainder_band(s.values, d);
+            benchmark::DoNotOptimize(band.data());
+        }
     }
     label(state, s);
 }

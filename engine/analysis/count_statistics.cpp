@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/indicators/indicator_values.h"
 
@@ -123,11 +124,11 @@ ValueOmissions value_omissions(const std::vector<std::int32_t>& values, std::int
     ValueOmissions out;
     if (values.empty()) return out;
     end = std::clamp(end, 0, static_cast<int>(values.size()) - 1);
-    const std::vector<std::int32_t> omission = omission_column(values);
+    // One value's omissions are the gaps between its occurrences: no table of every value.
     int last = -1;
     for (int i = 0; i <= end; ++i) {
         if (values[static_cast<std::size_t>(i)] != value) continue;
-        out.occurrences.push_back({i, omission[static_cast<std::size_t>(i)]});
+        out.occurrences.push_back({i, i - 1 - last});
         last = i;
     }
     out.current = std::int64_t{end} - last;
@@ -148,6 +149,35 @@ std::vector<int> remainder_divisors(int style) {
 std::int32_t remainder_of(std::int32_t v, int divisor) {
     const std::int32_t r = v % divisor;
     return r < 0 ? r + divisor : r;
+}
+
+namespace {
+
+// A divisor known when compiling turns the division into a multiplication.
+template <int D>
+void fill_remainders(std::span<const std::int32_t> values, std::int32_t* out) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::int32_t r = values[i] % D;
+        out[i] = r < 0 ? r + D : r;
+    }
+}
+
+template <int... D>
+bool fill_known(std::span<const std::int32_t> values, int divisor, std::int32_t* out,
+                std::integer_sequence<int, D...>) {
+    return ((divisor == D + 2 && (fill_remainders<D + 2>(values, out), true)) || ...);
+}
+
+}  // namespace
+
+std::vector<std::int32_t> remainder_band(std::span<const std::int32_t> values, int divisor) {
+    if (divisor < 1) return {};
+    std::vector<std::int32_t> out(values.size());
+    // The styles' divisors 3 … 15 (and 2) each get their own loop.
+    if (!fill_known(values, divisor, out.data(), std::make_integer_sequence<int, 14>{}))
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out[i] = remainder_of(values[i], divisor);
+    return out;
 }
 
 }  // namespace duzuvad

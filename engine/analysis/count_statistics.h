@@ -52,9 +52,9 @@ struct OmissionTrend {
 };
 OmissionTrend omission_trend(const std::vector<std::int32_t>& values);
 
-// "单个取值遗漏走势": every draw up to `end` where `value` came, with the omission before it, and
-// the current omission at `end`: the draws since the value last came, `end` included; 0 when it
-// came at `end`, end + 1 when it never came.
+// "单个取值遗漏走势": every draw up to `end` where `value` came, with the omission before it (as
+// omission_column counts it), and the current omission at `end`: the draws since the value last
+// came, `end` included; 0 when it came at `end`, end + 1 when it never came.
 struct ValueOccurrence {
     int draw = 0;  // 0-based
     std::int32_t omission = 0;
@@ -72,5 +72,7 @@ std::vector<std::string> remainder_style_names();
 std::vector<int> remainder_divisors(int style);
 // v mod divisor as 0 … divisor − 1 (negative values too); the divisor is at least 1.
 std::int32_t remainder_of(std::int32_t v, int divisor);
+// remainder_of of every value; empty for a divisor below 1.
+std::vector<std::int32_t> remainder_band(std::span<const std::int32_t> values, int divisor);
 
 }  // namespace duzuvad

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/data/draw_record.h"
 #include "gui/analysis/count_chart.h"
@@ -75,9 +76,9 @@ void RemainderTrendPage::redraw() {
     QPainter* p = nullptr;
     for (std::size_t b = 0; b < ds.size(); ++b) {
         const int d = ds[b];
-        std::vector<std::int64_t> ys;
-        for (int i = first; i < first + n; ++i)
-            ys.push_back(remainder_of(s.values[static_cast<std::size_t>(i)], d));
+        const std::vector<std::int32_t> band_values = remainder_band(
+            std::span<const std::int32_t>(s.values.data() + first, static_cast<std::size_t>(n)), d);
+        const std::vector<std::int64_t> ys(band_values.begin(), band_values.end());
         const QRect band(0, static_cast<int>(b) * height, width, height);
         tcoordinate axes = band_axes(band, 0, d - 1, shown->count(), labels, 3, true);
         const QString title = caption + QStringLiteral("除%1余数").arg(d);

@@ -236,6 +236,15 @@ TEST(Remainders, StylesAndNegativeValues) {
     EXPECT_EQ(remainder_of(-7, 3), 2);
     EXPECT_EQ(remainder_of(7, 3), 1);
     EXPECT_EQ(remainder_of(INT32_MIN, 15), 7);  // −2147483648 = −143165577 × 15 + 7
+    // Every divisor's band agrees with remainder_of, the compiled-in ones and the rest.
+    const std::vector<std::int32_t> v{INT32_MIN, -16, -15, -1, 0, 1, 14, 29, INT32_MAX};
+    for (int d = 1; d <= 40; ++d) {
+        const std::vector<std::int32_t> band = remainder_band(v, d);
+        ASSERT_EQ(band.size(), v.size());
+        for (std::size_t i = 0; i < v.size(); ++i)
+            EXPECT_EQ(band[i], remainder_of(v[i], d)) << v[i] << " mod " << d;
+    }
+    EXPECT_TRUE(remainder_band(v, 0).empty());
 }
 
 }  // namespace
