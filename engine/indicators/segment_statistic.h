@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/data/draw_view.h"
@@ -14,5 +15,8 @@ namespace duzuvad {
 // "相同个数"; any other name, and an empty segment, give 0. Averages round halves to even.
 std::int32_t segment_statistic(const DrawView& history, std::int32_t first_issue,
                                std::int32_t last_issue, std::string_view name);
+
+// The same statistic of a span of values (in either order); 0 for an empty span.
+std::int32_t segment_statistic(std::span<const std::int32_t> values, std::string_view name);
 
 }  // namespace duzuvad
