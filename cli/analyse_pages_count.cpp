@@ -122,7 +122,7 @@ void print_value_omissions(Context& ctx, const PageInput& in) {
     if (*o.value < s.low || *o.value > s.high)
         throw Failure{"--value: outside " + std::to_string(s.low) + ".." + std::to_string(s.high),
                       kBadArguments};
-    const ValueOmissions found = value_omissions(s.values, *o.value, in.to);
+    const SingleValueOmissions found = single_value_omissions(s.values, *o.value, in.to);
     for (const ValueOccurrence& at : found.occurrences)
         if (at.draw >= in.from)
             print_cells(ctx.out, {issue_at(s, at.draw), std::to_string(at.omission)});

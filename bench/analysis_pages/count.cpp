@@ -86,7 +86,8 @@ void BM_CountOmissionTrend(benchmark::State& state) {
 void BM_CountValueOmissions(benchmark::State& state) {
     const AnalysisSeries& s = count_series(state);
     for (auto _ : state) {
-        const ValueOmissions found = value_omissions(s.values, s.values.back(), s.count() - 1);
+        const SingleValueOmissions found =
+            single_value_omissions(s.values, s.values.back(), s.count() - 1);
         benchmark::DoNotOptimize(found.occurrences.data());
     }
     label(state, s);

@@ -119,9 +119,9 @@ OmissionTrend omission_trend(const std::vector<std::int32_t>& values) {
     return out;
 }
 
-ValueOmissions value_omissions(const std::vector<std::int32_t>& values, std::int32_t value,
-                               int end) {
-    ValueOmissions out;
+SingleValueOmissions single_value_omissions(const std::vector<std::int32_t>& values,
+                                            std::int32_t value, int end) {
+    SingleValueOmissions out;
     if (values.empty()) return out;
     end = std::clamp(end, 0, static_cast<int>(values.size()) - 1);
     // One value's omissions are the gaps between its occurrences: no table of every value.

@@ -59,12 +59,12 @@ struct ValueOccurrence {
     int draw = 0;  // 0-based
     std::int32_t omission = 0;
 };
-struct ValueOmissions {
+struct SingleValueOmissions {
     std::vector<ValueOccurrence> occurrences;
     std::int64_t current = 0;
 };
-ValueOmissions value_omissions(const std::vector<std::int32_t>& values, std::int32_t value,
-                               int end);
+SingleValueOmissions single_value_omissions(const std::vector<std::int32_t>& values,
+                                            std::int32_t value, int end);
 
 // "余数走势图": `cb_ysstyle` 0 … 5, "除三、除四、除五余数" … "除十四、除十五余数".
 std::vector<std::string> remainder_style_names();

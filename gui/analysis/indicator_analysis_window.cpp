@@ -1,6 +1,5 @@
 #include "gui/analysis/indicator_analysis_window.h"
 
-#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,14 +58,10 @@ void Tf_zbpxz::build_page(int index) {
         content = signal_page = new SignalPage(*this);
     } else if (index == kCharacteristicPage) {
         content = characteristic_page = new CharacteristicPage(*this);
-    } else if (AnalysisPage* page = statistics_page(index)) {
+    } else {
+        AnalysisPage* page = statistics_page(index);
         content = page;
         stat_pages_[static_cast<std::size_t>(index)] = page;
-    } else {
-        auto* label =
-            new QLabel(QStringLiteral("“%1”页面将在以后的版本中提供。").arg(page_name(index)));
-        label->setAlignment(Qt::AlignCenter);
-        content = label;
     }
     QWidget* sheet = sheets[static_cast<std::size_t>(index)];
     sheet->layout()->addWidget(content);

@@ -109,7 +109,7 @@ void ValueOmissionPage::rebuild() {
     points_.clear();
     labels_.clear();
     if (s.count() > 0) {
-        const ValueOmissions found = value_omissions(s.values, value_, s.count() - 1);
+        const SingleValueOmissions found = single_value_omissions(s.values, value_, s.count() - 1);
         for (const ValueOccurrence& at : found.occurrences) {
             points_.push_back(at.omission);
             labels_.push_back(QString::number(s.issues[static_cast<std::size_t>(at.draw)]));

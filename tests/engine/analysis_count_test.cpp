@@ -181,14 +181,14 @@ TEST(OmissionTrend, OmissionsAndTheirChanges) {
     EXPECT_TRUE(omission_trend({}).omission.empty());
 }
 
-TEST(ValueOmissions, CurrentOmissionIsZeroWhenTheValueCameAtTheEnd) {
+TEST(SingleValueOmissions, CurrentOmissionIsZeroWhenTheValueCameAtTheEnd) {
     // 4 came at draws 1, 3 and 5 (0-based); a range ending at 3 gives 0, not the earlier
     // omission + 1.
     const std::vector<std::int32_t> v{2, 4, 9, 4, 2, 4};
-    EXPECT_EQ(value_omissions(v, 4, 3).current, 0);
-    EXPECT_EQ(value_omissions(v, 4, 4).current, 1);
-    EXPECT_EQ(value_omissions(v, 7, 5).current, 6);  // never came
-    const ValueOmissions at = value_omissions(v, 4, 5);
+    EXPECT_EQ(single_value_omissions(v, 4, 3).current, 0);
+    EXPECT_EQ(single_value_omissions(v, 4, 4).current, 1);
+    EXPECT_EQ(single_value_omissions(v, 7, 5).current, 6);  // never came
+    const SingleValueOmissions at = single_value_omissions(v, 4, 5);
     ASSERT_EQ(at.occurrences.size(), 3u);
     EXPECT_EQ(at.occurrences[0].omission, 1);
     EXPECT_EQ(at.occurrences[1].omission, 1);
@@ -197,7 +197,7 @@ TEST(ValueOmissions, CurrentOmissionIsZeroWhenTheValueCameAtTheEnd) {
 
 // Against a plain walk back: the draws stepped over before reaching the value or passing the
 // first draw, and the draws since it last came.
-TEST(ValueOmissions, AgreeWithAWalkBack) {
+TEST(SingleValueOmissions, AgreeWithAWalkBack) {
     std::mt19937 rng(17);
     for (int round = 0; round < 200; ++round) {
         std::vector<std::int32_t> v(static_cast<std::size_t>(1 + rng() % 30));
@@ -216,7 +216,7 @@ TEST(ValueOmissions, AgreeWithAWalkBack) {
             std::int64_t current = 0;
             for (int j = end; j >= 0 && v[static_cast<std::size_t>(j)] != value; --j)
                 ++current;
-            const ValueOmissions got = value_omissions(v, value, end);
+            const SingleValueOmissions got = single_value_omissions(v, value, end);
             std::vector<std::pair<int, std::int32_t>> seen;
             for (const ValueOccurrence& o : got.occurrences)
                 seen.push_back({o.draw, o.omission});
