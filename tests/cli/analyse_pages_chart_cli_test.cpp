@@ -6,28 +6,14 @@
 #include <vector>
 
 #include "engine/analysis/chart_series.h"
+#include "tests/cli/analyse_rows.h"
 #include "tests/cli/run_cli.h"
 #include "tests/engine/temp_dir.h"
-#include "tests/support/real_history.h"
 
 namespace duzuvad {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-Rows rows_of(const std::string& out) {
-    Rows rows;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> cells;
-        std::size_t start = 0;
-        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-            cells.push_back(line.substr(start, tab - start));
-        cells.push_back(line.substr(start));
-        rows.push_back(cells);
-    }
-    return rows;
-}
+using namespace cli_test;
 
 // A data folder of its own (the field chart reads its layout file there).
 struct DataDir {
@@ -43,22 +29,6 @@ struct DataDir {
         return run_cli("--data-dir " + quoted(dir) + " analyse-page " + options, scratch.path());
     }
 };
-
-// Slot 0 is empty: the first draw is slot 1.
-const std::vector<DrawRecord>& history() {
-    return test_data::real_history_slots();
-}
-
-int sum_of(std::size_t n) {
-    int s = 0;
-    for (int i = 1; i <= 5; ++i)
-        s += history()[n][i];
-    return s;
-}
-
-std::string issue_of(std::size_t n) {
-    return std::to_string(history()[n][0]);
-}
 
 TEST(AnalysePagesChartCli, AveragesOfTheLastHundredDraws) {
     DataDir d;

@@ -6,32 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/analyse_rows.h"
 #include "tests/cli/run_cli.h"
 #include "tests/engine/temp_dir.h"
-#include "tests/support/real_history.h"
 
 namespace duzuvad {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using namespace cli_test;
 
 CliResult page(const std::string& options, const TempDir& scratch) {
     return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " analyse-page --page " + options,
                    scratch.path());
-}
-
-Rows rows_of(const std::string& out) {
-    Rows rows;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> cells;
-        std::size_t start = 0;
-        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-            cells.push_back(line.substr(start, tab - start));
-        cells.push_back(line.substr(start));
-        rows.push_back(cells);
-    }
-    return rows;
 }
 
 // The first main number of each of the last 100 draws, oldest first.
