@@ -5,19 +5,12 @@
 #include "engine/analysis/count_statistics.h"
 #include "engine/indicators/segment_statistic.h"
 #include "engine/trends/statistics_area.h"
+#include "tests/support/analysis_series.h"
 
 namespace duzuvad {
 namespace {
 
-AnalysisSeries series_of(std::vector<std::int32_t> values, std::int32_t low, std::int32_t high) {
-    AnalysisSeries s;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        s.issues.push_back(2009001 + static_cast<std::int32_t>(i));
-    s.values = std::move(values);
-    s.low = low;
-    s.high = high;
-    return s;
-}
+using test_data::series_of;
 
 struct ItemCase {
     const char* name;

@@ -6,18 +6,13 @@
 #include <vector>
 
 #include "engine/analysis/omission_statistics.h"
+#include "tests/support/analysis_series.h"
 
 namespace duzuvad {
 namespace {
 
 AnalysisSeries series_of(std::vector<std::int32_t> values, std::int32_t low, std::int32_t high) {
-    AnalysisSeries s;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        s.issues.push_back(2024001 + static_cast<std::int32_t>(i));
-    s.values = std::move(values);
-    s.low = low;
-    s.high = high;
-    return s;
+    return test_data::series_of(std::move(values), low, high, 2024001);
 }
 
 // The figures of one value by walking back from each draw of the range, the slow way. A hit in

@@ -9,6 +9,7 @@
 #include "engine/formula/compiled_formula.h"
 #include "engine/formula/engine_indicator_source.h"
 #include "tests/engine/indicator_test_support.h"
+#include "tests/support/analysis_series.h"
 
 namespace duzuvad {
 namespace {
@@ -28,15 +29,7 @@ History first_numbers(const std::vector<int>& firsts) {
 }
 
 AnalysisSeries series_of(std::vector<std::int32_t> values, std::int32_t low, std::int32_t high) {
-    AnalysisSeries s;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        s.issues.push_back(2020001 + static_cast<std::int32_t>(i));
-    s.values = std::move(values);
-    s.low = low;
-    s.high = high;
-    s.expression = "z_num1";
-    s.caption = "红号一";
-    return s;
+    return test_data::series_of(std::move(values), low, high, 2020001);
 }
 
 std::vector<std::string> marks_of(const std::vector<SignalColumn>& columns) {

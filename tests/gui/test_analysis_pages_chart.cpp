@@ -21,6 +21,7 @@
 #include "gui/analysis/field_trend_page.h"
 #include "gui/analysis/indicator_analysis_window.h"
 #include "gui/widgets/chart_axes_view.h"
+#include "tests/gui/support/analysis_fixtures.h"
 #include "tests/gui/support/app_fixture.h"
 #include "tests/gui/support/trend_fixtures.h"
 
@@ -29,49 +30,6 @@ using namespace duzuvad::gui;
 using namespace duzuvad::gui::test;
 
 namespace {
-
-AnalysisSeries series_of(std::vector<std::int32_t> values, std::int32_t low, std::int32_t high) {
-    AnalysisSeries s;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        s.issues.push_back(2009001 + static_cast<std::int32_t>(i));
-    s.values = std::move(values);
-    s.low = low;
-    s.high = high;
-    s.expression = "z_num1";
-    s.caption = "红号一";
-    return s;
-}
-
-void show(Tf_zbpxz& w) {
-    w.resize(1100, 700);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-}
-
-template <typename P>
-P& page(Tf_zbpxz& w, int index) {
-    w.pc_zbpxz->setCurrentIndex(index);
-    auto* p = qobject_cast<P*>(w.content_of(index));
-    if (!p) qFatal("page %d is not built", index);
-    return *p;
-}
-
-// Works the next modal dialog of type D, then closes it if it is still open.
-template <typename D>
-void answer(std::function<void(D&)> work, bool* seen) {
-    QTimer::singleShot(0, [work, seen] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        *seen = true;
-        work(*d);
-        if (d->isVisible()) d->reject();
-    });
-}
-
-void screenshot(QWidget& w, const QString& name) {
-    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
-    QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/") + name));
-}
 
 // The pixel where the axes put (x, y).
 QColor pixel_at(ChartAxesView& view, double x, double y, int dx = 0) {
@@ -113,7 +71,7 @@ void AnalysisChartPagesTest::averageLinesFollowTheBoxes() {
     Tf_zbpxz w(f.ctx);
     w.show_series(series_of({1, 3, 7, 1, 10, 6}, 1, 10));
     show(w);
-    auto& p = page<AverageTrendPage>(w, 2);
+    auto& p = page_of<AverageTrendPage>(w, 2);
     QVERIFY(p.cb_lines[0]->isChecked() && p.cb_lines[1]->isChecked());
     for (std::size_t k = 2; k < p.cb_lines.size(); ++k)
         QVERIFY(!p.cb_lines[k]->isChecked());
@@ -138,7 +96,7 @@ void AnalysisChartPagesTest::exportWritesTheSeries() {
     Tf_zbpxz w(f.ctx);
     w.show_series(series_of({1, -3, 17}, -5, 20));
     show(w);
-    auto& p = page<AverageTrendPage>(w, 2);
+    auto& p = page_of<AverageTrendPage>(w, 2);
     const std::filesystem::path target = f.dir() / "export";
     f.prompter.files << QString::fromStdString(target.string());
     p.b_export->click();
@@ -185,7 +143,7 @@ void AnalysisChartPagesTest::distributionUpdateAndRefusals() {
     Tf_zbpxz w(f.ctx);
     w.show_series(series_of({1, 3, 7, 1, 10, 6}, 1, 10));
     show(w);
-    auto& p = page<DistributionPage>(w, 4);
+    auto& p = page_of<DistributionPage>(w, 4);
     QCOMPARE(p.cb_fbd_style->currentText(), QStringLiteral("图二"));
     QCOMPARE(p.cb_fbd_style->count(), 15);
     p.e_fbd_min->setText(min);
@@ -205,7 +163,7 @@ void AnalysisChartPagesTest::distributionPlacesValuesByLayout() {
     Tf_zbpxz w(f.ctx);
     w.show_series(series_of({1, 3, 7, 1, 10, 40}, 1, 10));
     show(w);
-    auto& p = page<DistributionPage>(w, 4);
+    auto& p = page_of<DistributionPage>(w, 4);
     p.e_fbd_max->setText(QStringLiteral("11"));
     p.cb_fbd_style->setCurrentIndex(0);  // 图一: step 2, 0 2 4 6 8 10 | 1 3 5 7 9 11
     p.b_fbd_update->click();
@@ -227,7 +185,7 @@ void AnalysisChartPagesTest::fieldLayoutFileIsCreatedAndRewritten() {
     show(w);
     const std::filesystem::path four = field_layout_file(f.dir(), 4);
     QVERIFY(!std::filesystem::exists(four));
-    auto& p = page<FieldTrendPage>(w, 5);
+    auto& p = page_of<FieldTrendPage>(w, 5);
     QCOMPARE(p.cb_tyd_zhs->currentText(), QStringLiteral("4"));
     QCOMPARE(p.cb_tyd_style->count(), 10);
     // Created with row i holding i in every layout.
@@ -275,7 +233,7 @@ void AnalysisChartPagesTest::featureLevelsAreDrawnOnTheirBands() {
     // 9: odd, composite, big (above 5.5); 2: even, prime, small.
     w.show_series(series_of({9, 2}, 1, 10));
     show(w);
-    auto& p = page<FeaturePage>(w, 13);
+    auto& p = page_of<FeaturePage>(w, 13);
     QCOMPARE(p.l_tzd_legend->text(),
              QStringLiteral("上：奇偶走势；  中：质合走势；  下：大小走势"));
     ChartAxesView& c = *p.i_tzd;
@@ -296,7 +254,7 @@ void AnalysisChartPagesTest::changeBandsAndShownWindow() {
         values.push_back((i * 7) % 23);
     w.show_series(series_of(values, 0, 22));
     show(w);
-    auto& p = page<ChangeTailPage>(w, 14);
+    auto& p = page_of<ChangeTailPage>(w, 14);
     QCOMPARE(p.l_change_legend->text(), QStringLiteral("上:常规图;中:绝对振幅图;下:尾数图"));
     // The last 36 draws shown; x labels every third draw.
     QCOMPARE(p.sw->first(), 80 - 36);
@@ -337,7 +295,7 @@ void AnalysisChartPagesTest::screenshots() {
         QTest::qWait(50);
         screenshot(w, QString::fromLatin1(name));
     }
-    auto& field = page<FieldTrendPage>(w, 5);
+    auto& field = page_of<FieldTrendPage>(w, 5);
     bool seen = false;
     answer<Tf_tyzsd_modify>(
         [](Tf_tyzsd_modify& d) { screenshot(d, QStringLiteral("analysis_field_dialog.png")); },

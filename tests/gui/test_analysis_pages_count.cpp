@@ -20,6 +20,7 @@
 #include "gui/analysis/segment_trend_page.h"
 #include "gui/analysis/value_omission_page.h"
 #include "gui/widgets/chart_axes_view.h"
+#include "tests/gui/support/analysis_fixtures.h"
 #include "tests/gui/support/app_fixture.h"
 #include "tests/gui/support/trend_fixtures.h"
 
@@ -35,58 +36,6 @@ constexpr int kSegmentPage = 9;
 constexpr int kOmissionPage = 10;
 constexpr int kValuePage = 11;
 constexpr int kRemainderPage = 12;
-
-AnalysisSeries series_of(std::vector<std::int32_t> values, std::int32_t low, std::int32_t high) {
-    AnalysisSeries s;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        s.issues.push_back(2009001 + static_cast<std::int32_t>(i));
-    s.values = std::move(values);
-    s.low = low;
-    s.high = high;
-    s.expression = "z_num1";
-    s.caption = "红号一";
-    return s;
-}
-
-AnalysisSeries first_numbers() {
-    return series_of({1, 3, 7, 1, 10, 6}, 1, 10);
-}
-
-void show(Tf_zbpxz& w) {
-    w.resize(1100, 700);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-}
-
-template <typename P>
-P& page(Tf_zbpxz& w, int index) {
-    w.pc_zbpxz->setCurrentIndex(index);
-    auto* p = qobject_cast<P*>(w.content_of(index));
-    if (!p) qFatal("page %d is not built", index);
-    return *p;
-}
-
-template <typename D>
-void answer(std::function<void(D&)> work) {
-    QTimer::singleShot(0, [work] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        work(*d);
-        if (d->isVisible()) d->reject();
-    });
-}
-
-void screenshot(QWidget& w, const QString& name) {
-    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
-    QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/") + name));
-}
-
-QStringList texts(std::initializer_list<const char*> items) {
-    QStringList out;
-    for (const char* item : items)
-        out << QString::fromUtf8(item);
-    return out;
-}
 
 QList<qint64> as_list(const std::vector<std::int64_t>& v) {
     return QList<qint64>(v.begin(), v.end());
@@ -145,7 +94,7 @@ void AnalysisPagesCountTest::itemCountsByEveryItem() {
     Tf_zbpxz w(f.ctx);
     w.show_series(first_numbers());
     show(w);
-    auto& p = page<ItemCountPage>(w, kItemPage);
+    auto& p = page_of<ItemCountPage>(w, kItemPage);
     p.combo_ys->setCurrentText(QStringLiteral("4"));
     QRadioButton* items[] = {p.rb_fxtj_jo, p.rb_fxtj_zh, p.rb_fxtj_fq, p.rb_fxtj_ys};
     items[item]->click();
@@ -169,7 +118,7 @@ void AnalysisPagesCountTest::itemRangesAndZoneDialog() {
     Tf_zbpxz w(f.ctx);
     w.show_series(first_numbers());
     show(w);
-    auto& p = page<ItemCountPage>(w, kItemPage);
+    auto& p = page_of<ItemCountPage>(w, kItemPage);
     // "近5期": the last five draws 3, 7, 1, 10, 6; the scroll bar follows.
     p.combo_fxtj_nearqs->setCurrentText(QStringLiteral("5"));
     QCOMPARE(p.sb_fxtj->value(), 5);
@@ -211,7 +160,7 @@ void AnalysisPagesCountTest::segmentsNewestFirstAndTheirFigures() {
     values[22] = 3;
     w.show_series(series_of(values, 1, 10));
     show(w);
-    auto& p = page<SegmentTrendPage>(w, kSegmentPage);
+    auto& p = page_of<SegmentTrendPage>(w, kSegmentPage);
     QCOMPARE(p.cb_qdcd->currentText(), QStringLiteral("5"));
     QCOMPARE(p.cb_wztj->currentText(), QStringLiteral("1"));
     QList<int> sizes;
@@ -241,7 +190,7 @@ void AnalysisPagesCountTest::omissionTrendClampsAndLimits() {
     Tf_zbpxz w(f.ctx);
     w.show_series(first_numbers());
     show(w);
-    auto& p = page<OmissionTrendPage>(w, kOmissionPage);
+    auto& p = page_of<OmissionTrendPage>(w, kOmissionPage);
     // 1 3 7 1 10 6: omissions 0 1 2 2 4 5, changes 0 1 1 0 2 1.
     QCOMPARE(p.trend().omission, (std::vector<std::int32_t>{0, 1, 2, 2, 4, 5}));
     QCOMPARE(p.trend().change, (std::vector<std::int32_t>{0, 1, 1, 0, 2, 1}));
@@ -281,7 +230,7 @@ void AnalysisPagesCountTest::oneValuesOmissions() {
     Tf_zbpxz w(f.ctx);
     w.show_series(first_numbers());
     show(w);
-    auto& p = page<ValueOmissionPage>(w, kValuePage);
+    auto& p = page_of<ValueOmissionPage>(w, kValuePage);
     QCOMPARE(p.cb_dgqzylzs->count(), 10);
     QCOMPARE(p.value(), 1);
     // 1 came at draws 1 and 4: omissions 0 and 2, then 2 draws since (5 and 6).
@@ -305,7 +254,7 @@ void AnalysisPagesCountTest::oneValuesOmissions() {
     for (std::size_t i = 0; i < many.size(); i += 3)
         many[i] = 2;
     w.show_series(series_of(many, 1, 2));
-    auto& q = page<ValueOmissionPage>(w, kValuePage);
+    auto& q = page_of<ValueOmissionPage>(w, kValuePage);
     QCOMPARE(q.points().size(), std::size_t{41});
     QCOMPARE(q.sb_dgqzylzs->value(), 5);
     QVERIFY(pixels_of(q.i_dgqzylzs->image(), q.i_dgqzylzs->image().rect(), QColor(Qt::blue)) > 0);
@@ -317,7 +266,7 @@ void AnalysisPagesCountTest::remainderBands() {
     Tf_zbpxz w(f.ctx);
     w.show_series(series_of({-7, 3, 7, 1, 10, 6}, -7, 10));
     show(w);
-    auto& p = page<RemainderTrendPage>(w, kRemainderPage);
+    auto& p = page_of<RemainderTrendPage>(w, kRemainderPage);
     QCOMPARE(p.cb_ysstyle->count(), 6);
     QCOMPARE(p.divisors(), (std::vector<int>{3, 4, 5}));
     p.cb_ysstyle->setCurrentIndex(5);
@@ -335,22 +284,22 @@ void AnalysisPagesCountTest::emptyAndWideSeries() {
     Tf_zbpxz w(f.ctx);
     show(w);
     // Before any series every page is built over nothing.
-    QVERIFY(page<ItemCountPage>(w, kItemPage).counts().draws == 0);
-    QVERIFY(page<SegmentTrendPage>(w, kSegmentPage).segments().empty());
-    QVERIFY(page<OmissionTrendPage>(w, kOmissionPage).trend().omission.empty());
-    QVERIFY(page<ValueOmissionPage>(w, kValuePage).points().empty());
-    QCOMPARE(page<RemainderTrendPage>(w, kRemainderPage).divisors().size(), std::size_t{3});
+    QVERIFY(page_of<ItemCountPage>(w, kItemPage).counts().draws == 0);
+    QVERIFY(page_of<SegmentTrendPage>(w, kSegmentPage).segments().empty());
+    QVERIFY(page_of<OmissionTrendPage>(w, kOmissionPage).trend().omission.empty());
+    QVERIFY(page_of<ValueOmissionPage>(w, kValuePage).points().empty());
+    QCOMPARE(page_of<RemainderTrendPage>(w, kRemainderPage).divisors().size(), std::size_t{3});
     // A range of over two billion values: nothing is listed or allocated over it.
     w.show_series(series_of({INT32_MIN, 0, INT32_MAX, 0}, INT32_MIN, INT32_MAX));
-    auto& items = page<ItemCountPage>(w, kItemPage);
+    auto& items = page_of<ItemCountPage>(w, kItemPage);
     items.rb_fxtj_fq->click();
     QCOMPARE(as_list(items.counts().counts), (QList<qint64>{1, 2, 1}));
-    auto& value = page<ValueOmissionPage>(w, kValuePage);
+    auto& value = page_of<ValueOmissionPage>(w, kValuePage);
     QCOMPARE(value.cb_dgqzylzs->count(), 0);
     value.cb_dgqzylzs->setCurrentText(QStringLiteral("0"));
     Q_EMIT value.cb_dgqzylzs->lineEdit()->editingFinished();
     QCOMPARE(as_list(value.points()), (QList<qint64>{1, 1, 0}));
-    QCOMPARE(page<RemainderTrendPage>(w, kRemainderPage).shown->first(), 0);
+    QCOMPARE(page_of<RemainderTrendPage>(w, kRemainderPage).shown->first(), 0);
     QVERIFY(f.prompter.messages().isEmpty());
 }
 
@@ -363,15 +312,15 @@ void AnalysisPagesCountTest::screenshots() {
         values.push_back((i * 7 + i / 3) % 12 + 1);
     w.show_series(series_of(values, 1, 12));
     show(w);
-    page<ItemCountPage>(w, kItemPage).rb_fxtj_fq->click();
+    page_of<ItemCountPage>(w, kItemPage).rb_fxtj_fq->click();
     screenshot(w, QStringLiteral("analysis_count_items.png"));
-    page<SegmentTrendPage>(w, kSegmentPage);
+    page_of<SegmentTrendPage>(w, kSegmentPage);
     screenshot(w, QStringLiteral("analysis_count_segments.png"));
-    page<OmissionTrendPage>(w, kOmissionPage);
+    page_of<OmissionTrendPage>(w, kOmissionPage);
     screenshot(w, QStringLiteral("analysis_count_omission_trend.png"));
-    page<ValueOmissionPage>(w, kValuePage);
+    page_of<ValueOmissionPage>(w, kValuePage);
     screenshot(w, QStringLiteral("analysis_count_value_omission.png"));
-    page<RemainderTrendPage>(w, kRemainderPage);
+    page_of<RemainderTrendPage>(w, kRemainderPage);
     screenshot(w, QStringLiteral("analysis_count_remainders.png"));
 }
 

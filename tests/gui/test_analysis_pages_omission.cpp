@@ -16,6 +16,7 @@
 #include "gui/analysis/omission_count_page.h"
 #include "gui/analysis/omission_distribution_page.h"
 #include "gui/widgets/chart_axes_view.h"
+#include "tests/gui/support/analysis_fixtures.h"
 #include "tests/gui/support/app_fixture.h"
 #include "tests/gui/support/trend_fixtures.h"
 
@@ -28,46 +29,6 @@ namespace {
 constexpr int kDistributionPage = 3;
 constexpr int kCountPage = 7;
 constexpr int kOmissionCountPage = 8;
-
-AnalysisSeries series_of(std::vector<std::int32_t> values, std::int32_t low, std::int32_t high) {
-    AnalysisSeries s;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        s.issues.push_back(2009001 + static_cast<std::int32_t>(i));
-    s.values = std::move(values);
-    s.low = low;
-    s.high = high;
-    s.expression = "z_num1";
-    s.caption = "红号一";
-    return s;
-}
-
-// z_num1 over the six draws.
-AnalysisSeries first_numbers() {
-    return series_of({1, 3, 7, 1, 10, 6}, 1, 10);
-}
-
-void show(Tf_zbpxz& w) {
-    w.resize(1100, 700);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-}
-
-void screenshot(QWidget& w, const QString& name) {
-    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
-    QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/") + name));
-}
-
-template <typename Page>
-Page& page_of(Tf_zbpxz& w, int index) {
-    w.pc_zbpxz->setCurrentIndex(index);
-    auto* page = qobject_cast<Page*>(w.content_of(index));
-    if (!page) qFatal("page not built");
-    return *page;
-}
-
-QString cell(const QAbstractItemModel* model, int row, int column) {
-    return model->index(row, column).data().toString();
-}
 
 QStringList row_texts(const QAbstractItemModel* model, int row, int from = 0) {
     QStringList out;

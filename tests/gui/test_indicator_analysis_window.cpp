@@ -27,6 +27,7 @@
 #include "gui/filter/list_condition_page.h"
 #include "gui/filter/special_area_page.h"
 #include "gui/filter/special_condition_panel.h"
+#include "tests/gui/support/analysis_fixtures.h"
 #include "tests/gui/support/app_fixture.h"
 #include "tests/gui/support/trend_fixtures.h"
 
@@ -37,63 +38,11 @@ using duzuvad::gui::test::AppFixture;
 
 namespace {
 
-AnalysisSeries series_of(std::vector<std::int32_t> values, std::int32_t low, std::int32_t high,
-                         std::string expression = "z_num1") {
-    AnalysisSeries s;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        s.issues.push_back(2009001 + static_cast<std::int32_t>(i));
-    s.values = std::move(values);
-    s.low = low;
-    s.high = high;
-    s.expression = std::move(expression);
-    s.caption = "红号一";
-    return s;
-}
-
-// z_num1 over the six draws.
-AnalysisSeries first_numbers() {
-    return series_of({1, 3, 7, 1, 10, 6}, 1, 10);
-}
-
 // Exports go to this combination window, as the main window wires them.
 void exports_to(Tf_zbpxz& w, Tf_zh& zh) {
     w.export_to_filter = [&zh](ExportList list, const CustomEntry& entry) {
         return zh.add_exported_custom(list, entry);
     };
-}
-
-void show(Tf_zbpxz& w) {
-    w.resize(1100, 700);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-}
-
-// Works the next modal dialog of type D, then closes it if it is still open.
-template <typename D>
-void answer(std::function<void(D&)> work, bool* seen = nullptr) {
-    QTimer::singleShot(0, [work, seen] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        if (seen) *seen = true;
-        work(*d);
-        if (d->isVisible()) d->reject();
-    });
-}
-
-void screenshot(QWidget& w, const QString& name) {
-    QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
-    QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/") + name));
-}
-
-QStringList texts(std::initializer_list<const char*> items) {
-    QStringList out;
-    for (const char* item : items)
-        out << QString::fromUtf8(item);
-    return out;
-}
-
-QString cell(const QAbstractItemModel* model, int row, int column) {
-    return model->index(row, column).data().toString();
 }
 
 CharacteristicPage& characteristic(Tf_zbpxz& w) {
