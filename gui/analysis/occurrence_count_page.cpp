@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +13,6 @@
 #include "engine/data/number_text.h"
 #include "engine/trends/statistics_area.h"
 #include "gui/analysis/indicator_analysis_window.h"
-#include "gui/analysis/value_bar_chart.h"
 #include "gui/widgets/chart_axes_view.h"
 
 namespace duzuvad::gui {
@@ -24,22 +22,10 @@ constexpr int kFewestDraws = 5;
 constexpr int kMostDraws = 300;
 constexpr int kDefaultDraws = 100;
 
-QRadioButton* radio(const char* name, const char* text) {
-    auto* b = new QRadioButton(QString::fromUtf8(text));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QPushButton* button(const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace
 
-OccurrenceCountPage::OccurrenceCountPage(Tf_zbpxz& window) : AnalysisPage(window) {
-    rb_tjt_near = radio("rb_tjt_near", "近N期统计");
+OccurrenceCountPage::OccurrenceCountPage(Tf_zbpxz& window) : ValueBarPage(window, kBarsPerView) {
+    rb_tjt_near = named_radio("rb_tjt_near", "近N期统计");
     combo_tjt_nearqs = new QComboBox;
     combo_tjt_nearqs->setObjectName(QStringLiteral("combo_tjt_nearqs"));
     for (int n = kFewestDraws; n <= kMostDraws; ++n)
@@ -51,36 +37,25 @@ OccurrenceCountPage::OccurrenceCountPage(Tf_zbpxz& window) : AnalysisPage(window
     sb_tjt->setRange(0, combo_tjt_nearqs->count() - 1);
     sb_tjt->setValue(combo_tjt_nearqs->currentIndex());
     sb_tjt->setMinimumWidth(120);
-    rb_tjt_custom = radio("rb_tjt_custom", "自定义");
+    rb_tjt_custom = named_radio("rb_tjt_custom", "自定义");
     me_from = new QLineEdit;
     me_from->setObjectName(QStringLiteral("me_from"));
     me_to = new QLineEdit;
     me_to->setObjectName(QStringLiteral("me_to"));
     for (QLineEdit* e : {me_from, me_to})
         e->setMaximumWidth(80);
-    b_tjt_count = button("b_tjt_count", "统计");
-    b_prevpage = button("b_prevpage", "上一页");
-    b_nextpage = button("b_nextpage", "下一页");
-    b_prev = button("b_prev", "上一条");
-    b_next = button("b_next", "下一条");
-    rb_regular = radio("rb_regular", "常规显示");
-    rb_asc = radio("rb_asc", "升序显示");
-    rb_desc = radio("rb_desc", "降序显示");
-    rb_counts = radio("rb_counts", "显示次数");
-    rb_percent = radio("rb_percent", "显示百分比例");
+    b_tjt_count = named_button("b_tjt_count", "统计");
+    rb_counts = named_radio("rb_counts", "显示次数");
+    rb_percent = named_radio("rb_percent", "显示百分比例");
     i_tjt = new ChartAxesView;
     i_tjt->setObjectName(QStringLiteral("i_tjt"));
     i_tjt->setMinimumSize(400, 240);
-    i_tjt->installEventFilter(this);
+    set_chart(i_tjt);
 
     auto* ranges = new QButtonGroup(this);
     ranges->addButton(rb_tjt_near);
     ranges->addButton(rb_tjt_custom);
     rb_tjt_near->setChecked(true);
-    auto* orders = new QButtonGroup(this);
-    for (QRadioButton* b : {rb_regular, rb_asc, rb_desc})
-        orders->addButton(b);
-    rb_regular->setChecked(true);
     auto* shows = new QButtonGroup(this);
     shows->addButton(rb_counts);
     shows->addButton(rb_percent);
@@ -132,14 +107,6 @@ OccurrenceCountPage::OccurrenceCountPage(Tf_zbpxz& window) : AnalysisPage(window
         rb_tjt_custom->setChecked(true);
         recount();
     });
-    connect(b_prevpage, &QPushButton::clicked, this, [this] { move(-kBarsPerView); });
-    connect(b_nextpage, &QPushButton::clicked, this, [this] { move(kBarsPerView); });
-    connect(b_prev, &QPushButton::clicked, this, [this] { move(-1); });
-    connect(b_next, &QPushButton::clicked, this, [this] { move(1); });
-    for (QRadioButton* b : {rb_regular, rb_asc, rb_desc})
-        connect(b, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) reorder();
-        });
     connect(rb_counts, &QRadioButton::toggled, this, &OccurrenceCountPage::redraw);
     series_changed();
 }
@@ -192,21 +159,16 @@ bool OccurrenceCountPage::recount() {
 }
 
 void OccurrenceCountPage::reorder() {
-    const BarOrder order = rb_asc->isChecked()    ? BarOrder::ascending
-                           : rb_desc->isChecked() ? BarOrder::descending
-                                                  : BarOrder::value;
-    ordered_ = ordered_counts(counts_.bars, order);
-    first_ = paged(first_, 0, static_cast<std::int64_t>(ordered_.size()));
+    ordered_ = ordered_counts(counts_.bars, order());
+    keep_first();
     redraw();
 }
 
-void OccurrenceCountPage::move(std::int64_t step) {
-    first_ = paged(first_, step, static_cast<std::int64_t>(ordered_.size()));
-    redraw();
+std::int64_t OccurrenceCountPage::bar_count() const {
+    return static_cast<std::int64_t>(ordered_.size());
 }
 
 void OccurrenceCountPage::redraw() {
-    if (i_tjt->image().size() != i_tjt->size()) i_tjt->set_image_size(i_tjt->size());
     std::vector<ValueBar> bars;
     const bool percent = rb_percent->isChecked();
     for (std::int64_t i = first_;
@@ -217,14 +179,7 @@ void OccurrenceCountPage::redraw() {
                                 : QString::number(c.count),
                         false});
     }
-    paint_value_bars(*i_tjt, title_, bars, kBarsPerView);
-}
-
-bool OccurrenceCountPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == i_tjt && event->type() == QEvent::Resize &&
-        i_tjt->image().size() != i_tjt->size())
-        redraw();
-    return AnalysisPage::eventFilter(watched, event);
+    paint(bars);
 }
 
 }  // namespace duzuvad::gui

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/analysis/omission_statistics.h"
-#include "gui/analysis/analysis_page.h"
+#include "gui/analysis/value_bar_page.h"
 
 class QComboBox;
 class QLineEdit;
@@ -16,7 +16,7 @@ namespace duzuvad::gui {
 class ChartAxesView;
 
 // "出现次数统计图": how often each value 0 … 1000 came among the last draws or in a range.
-class OccurrenceCountPage : public AnalysisPage {
+class OccurrenceCountPage : public ValueBarPage {
     Q_OBJECT
 public:
     static constexpr int kBarsPerView = 36;
@@ -28,7 +28,7 @@ public:
     // Counts again from the chosen draws; false (nothing changed) when a typed issue is not a
     // number.
     bool recount();
-    void redraw();
+    void redraw() override;
     // The bars in the shown order and the first one shown.
     const std::vector<ValueCount>& bars() const { return ordered_; }
     std::int64_t first_bar() const { return first_; }
@@ -41,28 +41,16 @@ public:
     QLineEdit* me_from;
     QLineEdit* me_to;
     QPushButton* b_tjt_count;  // "统计"
-    QPushButton* b_prevpage;   // "上一页"
-    QPushButton* b_nextpage;   // "下一页"
-    QPushButton* b_prev;       // "上一条"
-    QPushButton* b_next;       // "下一条"
-    QRadioButton* rb_regular;  // "常规显示"
-    QRadioButton* rb_asc;      // "升序显示"
-    QRadioButton* rb_desc;     // "降序显示"
     QRadioButton* rb_counts;   // "显示次数"
     QRadioButton* rb_percent;  // "显示百分比例"
     ChartAxesView* i_tjt;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void reorder();
-    void move(std::int64_t step);
+    void reorder() override;
+    std::int64_t bar_count() const override;
 
     OccurrenceCounts counts_;
     std::vector<ValueCount> ordered_;
-    std::int64_t first_ = 0;
-    QString title_;
     int quiet_ = 0;
 };
 

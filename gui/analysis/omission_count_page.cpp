@@ -1,7 +1,5 @@
 #include "gui/analysis/omission_count_page.h"
 
-#include <QButtonGroup>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,7 +11,6 @@
 
 #include "engine/data/number_text.h"
 #include "gui/analysis/indicator_analysis_window.h"
-#include "gui/analysis/value_bar_chart.h"
 #include "gui/widgets/chart_axes_view.h"
 
 namespace duzuvad::gui {
@@ -22,18 +19,6 @@ namespace {
 const QColor kNameColumn(255, 169, 128);
 const QColor kOverdue(255, 120, 120);
 constexpr int kTableRowHeight = 20;
-
-QRadioButton* radio(const char* name, const char* text) {
-    auto* b = new QRadioButton(QString::fromUtf8(text));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QPushButton* button(const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 }  // namespace
 
@@ -82,29 +67,18 @@ QVariant OmissionCountModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-OmissionCountPage::OmissionCountPage(Tf_zbpxz& window) : AnalysisPage(window) {
+OmissionCountPage::OmissionCountPage(Tf_zbpxz& window) : ValueBarPage(window, kBarsPerView) {
     me_ylcsfrom = new QLineEdit;
     me_ylcsfrom->setObjectName(QStringLiteral("me_ylcsfrom"));
     me_ylcsto = new QLineEdit;
     me_ylcsto->setObjectName(QStringLiteral("me_ylcsto"));
     for (QLineEdit* e : {me_ylcsfrom, me_ylcsto})
         e->setMaximumWidth(80);
-    b_ylcs_recount = button("b_ylcs_recount", "重新统计");
-    b_prevpage = button("b_prevpage", "上一页");
-    b_nextpage = button("b_nextpage", "下一页");
-    b_prev = button("b_prev", "上一条");
-    b_next = button("b_next", "下一条");
-    rb_regular = radio("rb_regular", "常规显示");
-    rb_asc = radio("rb_asc", "升序显示");
-    rb_desc = radio("rb_desc", "降序显示");
-    auto* orders = new QButtonGroup(this);
-    for (QRadioButton* b : {rb_regular, rb_asc, rb_desc})
-        orders->addButton(b);
-    rb_regular->setChecked(true);
+    b_ylcs_recount = named_button("b_ylcs_recount", "重新统计");
     i_ylcstjt = new ChartAxesView;
     i_ylcstjt->setObjectName(QStringLiteral("i_ylcstjt"));
     i_ylcstjt->setMinimumSize(400, 220);
-    i_ylcstjt->installEventFilter(this);
+    set_chart(i_ylcstjt);
     model_ = new OmissionCountModel(this);
     sg_ylcs = new QTableView;
     sg_ylcs->setObjectName(QStringLiteral("sg_ylcs"));
@@ -135,14 +109,6 @@ OmissionCountPage::OmissionCountPage(Tf_zbpxz& window) : AnalysisPage(window) {
     layout->addWidget(sg_ylcs);
 
     connect(b_ylcs_recount, &QPushButton::clicked, this, &OmissionCountPage::recount);
-    connect(b_prevpage, &QPushButton::clicked, this, [this] { move(-kBarsPerView); });
-    connect(b_nextpage, &QPushButton::clicked, this, [this] { move(kBarsPerView); });
-    connect(b_prev, &QPushButton::clicked, this, [this] { move(-1); });
-    connect(b_next, &QPushButton::clicked, this, [this] { move(1); });
-    for (QRadioButton* b : {rb_regular, rb_asc, rb_desc})
-        connect(b, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) reorder();
-        });
     series_changed();
 }
 
@@ -185,18 +151,13 @@ bool OmissionCountPage::recount() {
 }
 
 void OmissionCountPage::reorder() {
-    const BarOrder order = rb_asc->isChecked()    ? BarOrder::ascending
-                           : rb_desc->isChecked() ? BarOrder::descending
-                                                  : BarOrder::value;
-    ranking_.emplace(omissions_, w_.series().low, w_.series().high, order);
-    first_ = paged(first_, 0, ranking_->size());
+    ranking_.emplace(omissions_, w_.series().low, w_.series().high, order());
+    keep_first();
     redraw();
 }
 
-void OmissionCountPage::move(std::int64_t step) {
-    if (!ranking_) return;
-    first_ = paged(first_, step, ranking_->size());
-    redraw();
+std::int64_t OmissionCountPage::bar_count() const {
+    return ranking_ ? ranking_->size() : 0;
 }
 
 std::vector<std::int32_t> OmissionCountPage::shown_values() const {
@@ -208,24 +169,15 @@ std::vector<std::int32_t> OmissionCountPage::shown_values() const {
 }
 
 void OmissionCountPage::redraw() {
-    if (i_ylcstjt->image().size() != i_ylcstjt->size())
-        i_ylcstjt->set_image_size(i_ylcstjt->size());
     const std::vector<std::int32_t> values = shown_values();
     std::vector<ValueBar> bars;
     for (const std::int32_t v : values) {
         const OmissionFooter f = omissions_.of(v);
         bars.push_back({v, f.current, QString::number(f.current), omission_overdue(f)});
     }
-    paint_value_bars(*i_ylcstjt, title_, bars, kBarsPerView);
+    paint(bars);
     model_->set_values(&omissions_, values);
     sg_ylcs->setColumnWidth(0, 64);
-}
-
-bool OmissionCountPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == i_ylcstjt && event->type() == QEvent::Resize &&
-        i_ylcstjt->image().size() != i_ylcstjt->size())
-        redraw();
-    return AnalysisPage::eventFilter(watched, event);
 }
 
 }  // namespace duzuvad::gui

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "engine/analysis/omission_statistics.h"
-#include "gui/analysis/analysis_page.h"
+#include "gui/analysis/value_bar_page.h"
 
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTableView;
 
 namespace duzuvad::gui {
@@ -36,7 +35,7 @@ private:
 };
 
 // "遗漏次数统计图": each value's current omission at the end of a range, with its figures.
-class OmissionCountPage : public AnalysisPage {
+class OmissionCountPage : public ValueBarPage {
     Q_OBJECT
 public:
     static constexpr int kBarsPerView = 30;
@@ -47,7 +46,7 @@ public:
     void page_shown(bool fresh) override;
     // "重新统计": false (nothing changed) when a typed issue is not a number.
     bool recount();
-    void redraw();
+    void redraw() override;
     // The values shown, in the chosen order.
     std::vector<std::int32_t> shown_values() const;
     OmissionCountModel* model() const { return model_; }
@@ -55,27 +54,15 @@ public:
     QLineEdit* me_ylcsfrom;
     QLineEdit* me_ylcsto;
     QPushButton* b_ylcs_recount;  // "重新统计"
-    QPushButton* b_prevpage;      // "上一页"
-    QPushButton* b_nextpage;      // "下一页"
-    QPushButton* b_prev;          // "上一条"
-    QPushButton* b_next;          // "下一条"
-    QRadioButton* rb_regular;     // "常规显示"
-    QRadioButton* rb_asc;         // "升序显示"
-    QRadioButton* rb_desc;        // "降序显示"
     ChartAxesView* i_ylcstjt;
     QTableView* sg_ylcs;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void reorder();
-    void move(std::int64_t step);
+    void reorder() override;
+    std::int64_t bar_count() const override;
 
     ValueOmissions omissions_;
     std::optional<OmissionRanking> ranking_;
-    std::int64_t first_ = 0;
-    QString title_;
     OmissionCountModel* model_;
 };
 
