@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/data/draw_record.h"
 #include "gui/analysis/characteristic_table_model.h"
 #include "gui/analysis/components_dialog.h"
+#include "gui/analysis/heading_grid.h"
 #include "gui/analysis/indicator_analysis_window.h"
 #include "gui/analysis/range_zones_dialog.h"
 #include "gui/widgets/menu_choices.h"
@@ -43,26 +43,11 @@ CharacteristicPage::CharacteristicPage(Tf_zbpxz& window) : w_(window) {
     sg_txd_head = new QTableView;
     sg_txd = new QTableView;
     sg_txd->setObjectName(QStringLiteral("sg_txd"));
-    for (QTableView* view : {sg_txd_head, sg_txd}) {
-        view->setModel(model_);
-        view->setItemDelegate(new OmissionCellDelegate(
-            w_.balls(), mode_,
-            [model = model_](int row, int column) { return model->look(row, column); }, this));
-        view->horizontalHeader()->hide();
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setDefaultSectionSize(kDefaultCellWidth);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setSelectionMode(QAbstractItemView::NoSelection);
-        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->setFrameShape(QFrame::NoFrame);
-    }
+    set_up_heading_grid(
+        sg_txd_head, sg_txd, model_, w_.balls(), mode_,
+        [model = model_](int row, int column) { return model->look(row, column); },
+        kDefaultCellWidth, CharacteristicTableModel::kHeaderRows * kDefaultCellWidth, this);
     sg_txd->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    sg_txd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    sg_txd_head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sg_txd_head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sg_txd_head->setFixedHeight(CharacteristicTableModel::kHeaderRows * kDefaultCellWidth);
-    connect(sg_txd->horizontalScrollBar(), &QScrollBar::valueChanged,
-            sg_txd_head->horizontalScrollBar(), &QScrollBar::setValue);
     sg_txd->viewport()->installEventFilter(this);
     sg_txd_head->viewport()->installEventFilter(this);
 
@@ -79,15 +64,7 @@ CharacteristicPage::CharacteristicPage(Tf_zbpxz& window) : w_(window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(controls);
-    auto* grids = new QVBoxLayout;
-    grids->setSpacing(0);
-    // The heading keeps the width of the draws' viewport, so both scroll to the same columns.
-    auto* head_row = new QHBoxLayout;
-    head_row->addWidget(sg_txd_head, 1);
-    head_row->addSpacing(sg_txd->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    grids->addLayout(head_row);
-    grids->addWidget(sg_txd, 1);
-    layout->addLayout(grids, 1);
+    layout->addLayout(heading_grid_layout(sg_txd_head, sg_txd), 1);
     build_menu();
 
     auto rebuild_unless_quiet = [this] {

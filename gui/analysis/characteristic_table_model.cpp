@@ -116,17 +116,7 @@ OmissionTableModel::Look CharacteristicTableModel::look(int row, int column) con
 
 QVariant CharacteristicTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const OmissionTableModel::Look l = look(index.row(), index.column());
-    switch (role) {
-        case Qt::DisplayRole:
-            return l.text;
-        case Qt::BackgroundRole:
-            return l.background;
-        case Qt::ForegroundRole:
-            return l.text_colour;
-        default:
-            return {};
-    }
+    return look_data(look(index.row(), index.column()), role);
 }
 
 }  // namespace duzuvad::gui

@@ -10,12 +10,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "engine/data/draw_record.h"
+#include "gui/analysis/heading_grid.h"
 #include "gui/analysis/indicator_analysis_window.h"
 #include "gui/widgets/menu_choices.h"
 
@@ -173,17 +173,7 @@ OmissionTableModel::Look OmissionDistributionModel::look(int row, int column) co
 
 QVariant OmissionDistributionModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const OmissionTableModel::Look l = look(index.row(), index.column());
-    switch (role) {
-        case Qt::DisplayRole:
-            return l.text;
-        case Qt::BackgroundRole:
-            return l.background;
-        case Qt::ForegroundRole:
-            return l.text_colour;
-        default:
-            return {};
-    }
+    return look_data(look(index.row(), index.column()), role);
 }
 
 DistributionGrid::DistributionGrid(OmissionDistributionModel& model, QWidget* parent)
@@ -248,27 +238,14 @@ OmissionDistributionPage::OmissionDistributionPage(Tf_zbpxz& window) : AnalysisP
     sg_ylfbd->setObjectName(QStringLiteral("sg_ylfbd"));
     sg_ylfbd_head = new QTableView;
     sg_ylfbd_head->setObjectName(QStringLiteral("sg_ylfbd_head"));
+    set_up_heading_grid(
+        sg_ylfbd_head, sg_ylfbd, model_, w_.balls(), mode_,
+        [model = model_](int row, int column) { return model->look(row, column); },
+        kDefaultCellWidth, kDefaultCellWidth, this);
     for (QTableView* view : {static_cast<QTableView*>(sg_ylfbd), sg_ylfbd_head}) {
-        view->setModel(model_);
-        view->setItemDelegate(new OmissionCellDelegate(
-            w_.balls(), mode_,
-            [model = model_](int row, int column) { return model->look(row, column); }, this));
-        view->horizontalHeader()->hide();
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setDefaultSectionSize(kDefaultCellWidth);
         view->verticalHeader()->setMinimumSectionSize(1);
         view->horizontalHeader()->setMinimumSectionSize(1);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setSelectionMode(QAbstractItemView::NoSelection);
-        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->setFrameShape(QFrame::NoFrame);
     }
-    sg_ylfbd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    sg_ylfbd_head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sg_ylfbd_head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sg_ylfbd_head->setFixedHeight(kDefaultCellWidth);
-    connect(sg_ylfbd->horizontalScrollBar(), &QScrollBar::valueChanged,
-            sg_ylfbd_head->horizontalScrollBar(), &QScrollBar::setValue);
     sg_ylfbd->viewport()->installEventFilter(this);
 
     pm_ylfbd = new QMenu(this);
@@ -297,15 +274,7 @@ OmissionDistributionPage::OmissionDistributionPage(Tf_zbpxz& window) : AnalysisP
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(controls);
-    auto* grids = new QVBoxLayout;
-    grids->setSpacing(0);
-    // The heading keeps the width of the draws' viewport, so both scroll to the same columns.
-    auto* head_row = new QHBoxLayout;
-    head_row->addWidget(sg_ylfbd_head, 1);
-    head_row->addSpacing(sg_ylfbd->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    grids->addLayout(head_row);
-    grids->addWidget(sg_ylfbd, 1);
-    layout->addLayout(grids, 1);
+    layout->addLayout(heading_grid_layout(sg_ylfbd_head, sg_ylfbd), 1);
 
     const auto rebuild_unless_quiet = [this] {
         if (quiet_ == 0) rebuild();

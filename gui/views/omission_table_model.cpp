@@ -152,6 +152,19 @@ QVariant OmissionTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant look_data(const OmissionTableModel::Look& look, int role) {
+    switch (role) {
+        case Qt::DisplayRole:
+            return look.text;
+        case Qt::BackgroundRole:
+            return look.background;
+        case Qt::ForegroundRole:
+            return look.text_colour;
+        default:
+            return {};
+    }
+}
+
 QVariant OmissionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
     if (role != Qt::DisplayRole) return grid_heading_data({}, role);

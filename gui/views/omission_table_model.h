@@ -68,4 +68,7 @@ private:
     std::vector<std::string> footer_names_;
 };
 
+// A cell's look as the display, background and foreground roles; nothing for the others.
+QVariant look_data(const OmissionTableModel::Look& look, int role);
+
 }  // namespace duzuvad::gui
