@@ -112,12 +112,7 @@ OccurrenceCountPage::OccurrenceCountPage(Tf_zbpxz& window) : ValueBarPage(window
 }
 
 void OccurrenceCountPage::series_changed() {
-    const AnalysisSeries& s = w_.series();
-    const auto [from, to] = default_table_range(s);
-    me_from->setText(from <= to ? QString::number(s.issues[static_cast<std::size_t>(from)])
-                                : QString());
-    me_to->setText(from <= to ? QString::number(s.issues[static_cast<std::size_t>(to)])
-                              : QString());
+    show_default_range(me_from, me_to);
     first_ = 0;
     if (w_.is_active(this)) recount();
 }
@@ -130,20 +125,9 @@ bool OccurrenceCountPage::recount() {
     const AnalysisSeries& s = w_.series();
     std::pair<int, int> range;
     if (rb_tjt_custom->isChecked()) {
-        const auto from = parse_whole_number(me_from->text().toStdString());
-        const auto to = parse_whole_number(me_to->text().toStdString());
-        for (const auto& [value, edit] : {std::pair{from, me_from}, std::pair{to, me_to}})
-            if (!value) {
-                w_.context().prompter.message(
-                    QString::fromStdString(not_a_number_message(edit->text().toStdString())));
-                return false;
-            }
-        // An issue no longer stored: the first or the last draw.
-        int a = index_of_issue(s, *from);
-        int b = index_of_issue(s, *to);
-        if (a < 0) a = 0;
-        if (b < 0) b = s.count() - 1;
-        range = clamp_draw_range(s, a, b);
+        const auto typed = typed_range(me_from, me_to);
+        if (!typed) return false;
+        range = clamp_draw_range(s, typed->first, typed->second);
         title_ = QStringLiteral("%1期至%2期统计")
                      .arg(me_from->text().trimmed(), me_to->text().trimmed());
     } else {

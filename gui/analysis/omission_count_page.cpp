@@ -9,7 +9,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "engine/data/number_text.h"
 #include "gui/analysis/indicator_analysis_window.h"
 #include "gui/widgets/chart_axes_view.h"
 
@@ -113,12 +112,7 @@ OmissionCountPage::OmissionCountPage(Tf_zbpxz& window) : ValueBarPage(window, kB
 }
 
 void OmissionCountPage::series_changed() {
-    const AnalysisSeries& s = w_.series();
-    const auto [from, to] = default_table_range(s);
-    me_ylcsfrom->setText(from <= to ? QString::number(s.issues[static_cast<std::size_t>(from)])
-                                    : QString());
-    me_ylcsto->setText(from <= to ? QString::number(s.issues[static_cast<std::size_t>(to)])
-                                  : QString());
+    show_default_range(me_ylcsfrom, me_ylcsto);
     first_ = 0;
     if (w_.is_active(this)) recount();
 }
@@ -129,20 +123,9 @@ void OmissionCountPage::page_shown(bool /*fresh*/) {
 
 bool OmissionCountPage::recount() {
     const AnalysisSeries& s = w_.series();
-    const auto from = parse_whole_number(me_ylcsfrom->text().toStdString());
-    const auto to = parse_whole_number(me_ylcsto->text().toStdString());
-    for (const auto& [value, edit] : {std::pair{from, me_ylcsfrom}, std::pair{to, me_ylcsto}})
-        if (!value) {
-            w_.context().prompter.message(
-                QString::fromStdString(not_a_number_message(edit->text().toStdString())));
-            return false;
-        }
-    // An issue no longer stored: the first or the last draw.
-    int a = index_of_issue(s, *from);
-    int b = index_of_issue(s, *to);
-    if (a < 0) a = 0;
-    if (b < 0) b = s.count() - 1;
-    omissions_ = value_omissions(s, a, b);
+    const auto range = typed_range(me_ylcsfrom, me_ylcsto);
+    if (!range) return false;
+    omissions_ = value_omissions(s, range->first, range->second);
     title_ = QString::fromStdString(s.caption) +
              QStringLiteral("%1期至%2期的本次遗漏")
                  .arg(me_ylcsfrom->text().trimmed(), me_ylcsto->text().trimmed());

@@ -2,9 +2,12 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/data/number_text.h"
+#include "gui/analysis/indicator_analysis_window.h"
 #include "gui/widgets/chart_axes_view.h"
 
 namespace duzuvad::gui {
@@ -59,6 +62,32 @@ BarOrder ValueBarPage::order() const {
 void ValueBarPage::move(std::int64_t step) {
     first_ = paged(first_, step, bar_count());
     redraw();
+}
+
+void ValueBarPage::show_default_range(QLineEdit* from, QLineEdit* to) {
+    const AnalysisSeries& s = w_.series();
+    const auto [first, last] = default_table_range(s);
+    from->setText(first <= last ? QString::number(s.issues[static_cast<std::size_t>(first)])
+                                : QString());
+    to->setText(first <= last ? QString::number(s.issues[static_cast<std::size_t>(last)])
+                              : QString());
+}
+
+std::optional<std::pair<int, int>> ValueBarPage::typed_range(QLineEdit* from, QLineEdit* to) {
+    const AnalysisSeries& s = w_.series();
+    const auto first = parse_whole_number(from->text().toStdString());
+    const auto last = parse_whole_number(to->text().toStdString());
+    for (const auto& [value, edit] : {std::pair{first, from}, std::pair{last, to}})
+        if (!value) {
+            w_.context().prompter.message(
+                QString::fromStdString(not_a_number_message(edit->text().toStdString())));
+            return std::nullopt;
+        }
+    int a = index_of_issue(s, *first);
+    int b = index_of_issue(s, *last);
+    if (a < 0) a = 0;
+    if (b < 0) b = s.count() - 1;
+    return std::pair{a, b};
 }
 
 void ValueBarPage::keep_first() {

@@ -2,12 +2,15 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/analysis/omission_statistics.h"
 #include "gui/analysis/analysis_page.h"
 #include "gui/analysis/value_bar_chart.h"
 
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -45,6 +48,11 @@ protected:
     virtual std::int64_t bar_count() const = 0;
     BarOrder order() const;
     void move(std::int64_t step);
+    // The issues of the series' default range into the two boxes, empty without draws.
+    void show_default_range(QLineEdit* from, QLineEdit* to);
+    // The draws from the issue typed in `from` to the one in `to`; an issue no longer stored
+    // stands for the first or the last draw. Nothing, after saying so, when one is not a number.
+    std::optional<std::pair<int, int>> typed_range(QLineEdit* from, QLineEdit* to);
     // Keeps the first shown bar within the bars after they changed.
     void keep_first();
     // The view's bars under `title_`, the chart's image fitted to its size first.
