@@ -39,13 +39,18 @@ tcoordinate band_axes(const QRect& band, std::int64_t low, std::int64_t high, in
          ++k, ++x_labels)
         a.x_label(k) = x_texts[static_cast<std::size_t>(label_every * k - 1)];
     a.x_label_count = static_cast<std::uint16_t>(x_labels);
+    label_issue_axes(a, low, step, top);
+    return a;
+}
+
+void label_issue_axes(tcoordinate& a, std::int64_t low, std::int32_t step, std::int64_t top) {
     int y_labels = 0;
     for (int k = 1; k <= 10 && low + std::int64_t{k} * step <= top; ++k, ++y_labels)
         a.y_label(k) = QString::number(low + std::int64_t{k} * step);
     a.y_label_count = static_cast<std::uint16_t>(y_labels);
+    const QFontMetrics fm(ui_font());
     a.x_label_width = fm.horizontalAdvance(QStringLiteral("2008001"));
     a.x_label_height = a.y_label_height = fm.height();
-    return a;
 }
 
 void draw_line(QPainter& p, tcoordinate& a, const std::vector<std::int64_t>& ys,

@@ -21,6 +21,10 @@ namespace duzuvad::gui {
 tcoordinate band_axes(const QRect& band, std::int64_t low, std::int64_t high, int slots,
                       const std::vector<QString>& x_texts, int label_every = 3, bool exact = false);
 
+// The y labels every `step` above `low` up to `top`, and the label sizes of issue-labelled x axes
+// in the window's font.
+void label_issue_axes(tcoordinate& a, std::int64_t low, std::int32_t step, std::int64_t top);
+
 // Points at slots 1, 2, … joined by lines of `color`, each labelled with its value when
 // `labelled`. Values are kept within the axes. The point of slot `predict_slot` (1-based, 0 for
 // none) gets the predict box. `blue_points` draws DrawPoint's points, else dots of the colour.

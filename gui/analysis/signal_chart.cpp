@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/data/draw_record.h"
+#include "gui/analysis/count_chart.h"
 #include "gui/widgets/chart_axes_view.h"
 #include "gui/widgets/paint_style.h"
 
@@ -46,12 +47,7 @@ void paint_signal_chart(ChartAxesView& view, const DerivedSeries& derived,
     for (int k = 1; 5 * k <= shown; ++k, ++x_labels)
         a.x_label(k) = QString::number(issues[static_cast<std::size_t>(first + 5 * k - 1)]);
     a.x_label_count = static_cast<std::uint16_t>(x_labels);
-    int y_labels = 0;
-    for (int k = 1; k <= 10 && low + std::int64_t{k} * step <= top; ++k, ++y_labels)
-        a.y_label(k) = QString::number(low + std::int64_t{k} * step);
-    a.y_label_count = static_cast<std::uint16_t>(y_labels);
-    a.x_label_width = fm.horizontalAdvance(QStringLiteral("2008001"));
-    a.x_label_height = a.y_label_height = fm.height();
+    label_issue_axes(a, low, step, top);
 
     QPainter& p = view.begin(QString::fromStdString(derived.title));
     QPen middle(QColor(128, 0, 128));
