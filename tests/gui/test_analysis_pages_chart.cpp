@@ -66,11 +66,8 @@ private Q_SLOTS:
 };
 
 void AnalysisChartPagesTest::averageLinesFollowTheBoxes() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({1, 3, 7, 1, 10, 6}, 1, 10));
-    show(w);
+    ShownAnalysisWindow shown(series_of({1, 3, 7, 1, 10, 6}, 1, 10));
+    auto& [f, w] = shown;
     auto& p = page_of<AverageTrendPage>(w, 2);
     QVERIFY(p.cb_lines[0]->isChecked() && p.cb_lines[1]->isChecked());
     for (std::size_t k = 2; k < p.cb_lines.size(); ++k)
@@ -91,11 +88,8 @@ void AnalysisChartPagesTest::averageLinesFollowTheBoxes() {
 }
 
 void AnalysisChartPagesTest::exportWritesTheSeries() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({1, -3, 17}, -5, 20));
-    show(w);
+    ShownAnalysisWindow shown(series_of({1, -3, 17}, -5, 20));
+    auto& [f, w] = shown;
     auto& p = page_of<AverageTrendPage>(w, 2);
     const std::filesystem::path target = f.dir() / "export";
     f.prompter.files << QString::fromStdString(target.string());
@@ -138,11 +132,8 @@ void AnalysisChartPagesTest::distributionUpdateAndRefusals() {
     QFETCH(QString, message);
     QFETCH(QString, min_after);
     QFETCH(QString, max_after);
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({1, 3, 7, 1, 10, 6}, 1, 10));
-    show(w);
+    ShownAnalysisWindow shown(series_of({1, 3, 7, 1, 10, 6}, 1, 10));
+    auto& [f, w] = shown;
     auto& p = page_of<DistributionPage>(w, 4);
     QCOMPARE(p.cb_fbd_style->currentText(), QStringLiteral("图二"));
     QCOMPARE(p.cb_fbd_style->count(), 15);
@@ -158,11 +149,8 @@ void AnalysisChartPagesTest::distributionUpdateAndRefusals() {
 }
 
 void AnalysisChartPagesTest::distributionPlacesValuesByLayout() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({1, 3, 7, 1, 10, 40}, 1, 10));
-    show(w);
+    ShownAnalysisWindow shown(series_of({1, 3, 7, 1, 10, 40}, 1, 10));
+    auto& [f, w] = shown;
     auto& p = page_of<DistributionPage>(w, 4);
     p.e_fbd_max->setText(QStringLiteral("11"));
     p.cb_fbd_style->setCurrentIndex(0);  // 图一: step 2, 0 2 4 6 8 10 | 1 3 5 7 9 11
@@ -178,11 +166,8 @@ void AnalysisChartPagesTest::distributionPlacesValuesByLayout() {
 }
 
 void AnalysisChartPagesTest::fieldLayoutFileIsCreatedAndRewritten() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({3, 7, 1, 4}, 1, 10));
-    show(w);
+    ShownAnalysisWindow shown(series_of({3, 7, 1, 4}, 1, 10));
+    auto& [f, w] = shown;
     const std::filesystem::path four = field_layout_file(f.dir(), 4);
     QVERIFY(!std::filesystem::exists(four));
     auto& p = page_of<FieldTrendPage>(w, 5);

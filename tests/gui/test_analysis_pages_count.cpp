@@ -89,11 +89,8 @@ void AnalysisPagesCountTest::itemCountsByEveryItem() {
     QFETCH(QStringList, labels);
     QFETCH(QList<qint64>, counts);
     QFETCH(QString, memo);
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     auto& p = page_of<ItemCountPage>(w, kItemPage);
     p.combo_ys->setCurrentText(QStringLiteral("4"));
     QRadioButton* items[] = {p.rb_fxtj_jo, p.rb_fxtj_zh, p.rb_fxtj_fq, p.rb_fxtj_ys};
@@ -113,11 +110,8 @@ void AnalysisPagesCountTest::itemCountsByEveryItem() {
 }
 
 void AnalysisPagesCountTest::itemRangesAndZoneDialog() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     auto& p = page_of<ItemCountPage>(w, kItemPage);
     // "近5期": the last five draws 3, 7, 1, 10, 6; the scroll bar follows.
     p.combo_fxtj_nearqs->setCurrentText(QStringLiteral("5"));
@@ -185,11 +179,8 @@ void AnalysisPagesCountTest::segmentsNewestFirstAndTheirFigures() {
 }
 
 void AnalysisPagesCountTest::omissionTrendClampsAndLimits() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     auto& p = page_of<OmissionTrendPage>(w, kOmissionPage);
     // 1 3 7 1 10 6: omissions 0 1 2 2 4 5, changes 0 1 1 0 2 1.
     QCOMPARE(p.trend().omission, (std::vector<std::int32_t>{0, 1, 2, 2, 4, 5}));
@@ -225,11 +216,8 @@ void AnalysisPagesCountTest::omissionTrendClampsAndLimits() {
 }
 
 void AnalysisPagesCountTest::oneValuesOmissions() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     auto& p = page_of<ValueOmissionPage>(w, kValuePage);
     QCOMPARE(p.cb_dgqzylzs->count(), 10);
     QCOMPARE(p.value(), 1);
@@ -261,11 +249,8 @@ void AnalysisPagesCountTest::oneValuesOmissions() {
 }
 
 void AnalysisPagesCountTest::remainderBands() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({-7, 3, 7, 1, 10, 6}, -7, 10));
-    show(w);
+    ShownAnalysisWindow shown(series_of({-7, 3, 7, 1, 10, 6}, -7, 10));
+    auto& [f, w] = shown;
     auto& p = page_of<RemainderTrendPage>(w, kRemainderPage);
     QCOMPARE(p.cb_ysstyle->count(), 6);
     QCOMPARE(p.divisors(), (std::vector<int>{3, 4, 5}));

@@ -71,11 +71,8 @@ private Q_SLOTS:
 };
 
 void AnalysisPagesOmissionTest::distribution_grid() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     auto& page = page_of<OmissionDistributionPage>(w, kDistributionPage);
     const auto* m = page.model();
     QCOMPARE(m->rowCount(), 1 + 6 + 6);
@@ -103,11 +100,8 @@ void AnalysisPagesOmissionTest::distribution_grid() {
 }
 
 void AnalysisPagesOmissionTest::distribution_orders_filters_and_flags() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     auto& page = page_of<OmissionDistributionPage>(w, kDistributionPage);
     const auto* m = page.model();
     page.cb_sortaccofq->setCurrentText(QStringLiteral("按除3余数"));
@@ -143,11 +137,8 @@ void AnalysisPagesOmissionTest::distribution_orders_filters_and_flags() {
 }
 
 void AnalysisPagesOmissionTest::distribution_too_wide() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({1, 300, 7, 1, 10, 6}, 1, 300));
-    show(w);
+    ShownAnalysisWindow shown(series_of({1, 300, 7, 1, 10, 6}, 1, 300));
+    auto& [f, w] = shown;
     auto& page = page_of<OmissionDistributionPage>(w, kDistributionPage);
     QCOMPARE(f.prompter.messages(),
              QStringList{
@@ -156,11 +147,8 @@ void AnalysisPagesOmissionTest::distribution_too_wide() {
 }
 
 void AnalysisPagesOmissionTest::occurrence_counts() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     auto& page = page_of<OccurrenceCountPage>(w, kCountPage);
     // The default 100 draws take all six.
     QCOMPARE(page.draws_counted(), 6);

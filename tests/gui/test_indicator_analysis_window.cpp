@@ -140,11 +140,9 @@ void IndicatorAnalysisWindowTest::signalMarksFillColumnsOfFive() {
     QFETCH(int, kind);
     QFETCH(bool, words);
     QFETCH(QStringList, columns);
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of(std::vector<std::int32_t>(values.begin(), values.end()), 1, 10));
-    show(w);
+    ShownAnalysisWindow shown(
+        series_of(std::vector<std::int32_t>(values.begin(), values.end()), 1, 10));
+    auto& [f, w] = shown;
     SignalPage& page = *w.signal_page;
     (kind == 0 ? page.rb_ftc_sjt : page.rb_ftc_jot)->click();
     if (words) page.rb_ftc_wzbs->click();
@@ -166,11 +164,8 @@ void IndicatorAnalysisWindowTest::signalMarksFillColumnsOfFive() {
 }
 
 void IndicatorAnalysisWindowTest::thresholdDefaultsFollowTheChart() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({1, 3, 7, 1, 10, 6}, 1, 35));
-    show(w);
+    ShownAnalysisWindow shown(series_of({1, 3, 7, 1, 10, 6}, 1, 35));
+    auto& [f, w] = shown;
     SignalPage& page = *w.signal_page;
     QCOMPARE(page.cb_ftc_dxd->count(), 1000);
     QCOMPARE(page.cb_ftc_dxd->currentText(), QStringLiteral("18"));
@@ -198,11 +193,8 @@ void IndicatorAnalysisWindowTest::thresholdDefaultsFollowTheChart() {
 }
 
 void IndicatorAnalysisWindowTest::faultyThresholdIsRefused() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     SignalPage& page = *w.signal_page;
     page.cb_ftc_dxd->setCurrentText(QStringLiteral("4"));
     page.cb_ftc_dxd->lineEdit()->editingFinished();
@@ -408,11 +400,8 @@ void IndicatorAnalysisWindowTest::blueListTakesTheExport() {
 }
 
 void IndicatorAnalysisWindowTest::yLimitReplacesTheTop() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({1, 3, 7, 1, 10, 6}, 2, 30));
-    show(w);
+    ShownAnalysisWindow shown(series_of({1, 3, 7, 1, 10, 6}, 2, 30));
+    auto& [f, w] = shown;
     SignalPage& page = *w.signal_page;
     QCOMPARE(page.derived().chart_high, 30);
     page.cb_ftc_ymaxz->setCurrentText(QStringLiteral("20"));
@@ -433,11 +422,8 @@ void IndicatorAnalysisWindowTest::yLimitReplacesTheTop() {
 }
 
 void IndicatorAnalysisWindowTest::exportWithoutExpressionOrWindow() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of({1, 3, 7, 1, 10, 6}, 1, 10, ""));
-    show(w);
+    ShownAnalysisWindow shown(series_of({1, 3, 7, 1, 10, 6}, 1, 10, ""));
+    auto& [f, w] = shown;
     // No dialog may open in either case: a scripted one would fail the test by timing out.
     w.signal_page->b_ftc_filter->click();
     QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("该指标不能转至过滤")});
@@ -552,11 +538,8 @@ void IndicatorAnalysisWindowTest::issueRangeStartsAtTheLastHundred() {
 }
 
 void IndicatorAnalysisWindowTest::selectionRowFlags() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     CharacteristicPage& page = characteristic(w);
     CharacteristicTableModel* m = page.model();
     auto click = [&page, m](Qt::MouseButton button, int row, int column) {
@@ -589,11 +572,8 @@ void IndicatorAnalysisWindowTest::selectionRowFlags() {
 }
 
 void IndicatorAnalysisWindowTest::tableScrollsWhileItsPageIsActive() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(series_of(std::vector<std::int32_t>(100, 4), 1, 10));
-    show(w);
+    ShownAnalysisWindow shown(series_of(std::vector<std::int32_t>(100, 4), 1, 10));
+    auto& [f, w] = shown;
     CharacteristicPage& page = characteristic(w);
     QScrollBar* bar = page.sg_txd->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
@@ -611,11 +591,8 @@ void IndicatorAnalysisWindowTest::tableScrollsWhileItsPageIsActive() {
 }
 
 void IndicatorAnalysisWindowTest::componentsDialogMovesComponents() {
-    AppFixture f;
-    six_draws(f);
-    Tf_zbpxz w(f.ctx);
-    w.show_series(first_numbers());
-    show(w);
+    ShownAnalysisWindow shown(first_numbers());
+    auto& [f, w] = shown;
     CharacteristicPage& page = characteristic(w);
     QCOMPARE(used_names(w),
              (texts({"尾号", "奇偶", "质合", "小大", "三区", "四区", "除三余数", "除四余数"})));

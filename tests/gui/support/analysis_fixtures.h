@@ -14,6 +14,8 @@
 #include <initializer_list>
 
 #include "gui/analysis/indicator_analysis_window.h"
+#include "tests/gui/support/app_fixture.h"
+#include "tests/gui/support/trend_fixtures.h"
 #include "tests/support/analysis_series.h"
 
 namespace duzuvad::gui::test {
@@ -30,6 +32,22 @@ inline void show(Tf_zbpxz& w) {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 }
+
+// The fixture holding six_draws().
+struct SixDrawsFixture : AppFixture {
+    SixDrawsFixture() { six_draws(*this); }
+};
+
+// The window over six_draws() showing a series, on screen; `auto& [f, w] = shown;` names both.
+struct ShownAnalysisWindow {
+    SixDrawsFixture f;
+    Tf_zbpxz w;
+
+    explicit ShownAnalysisWindow(const AnalysisSeries& series) : w(f.ctx) {
+        w.show_series(series);
+        show(w);
+    }
+};
 
 // Turns to the page and returns its content.
 template <typename P>
