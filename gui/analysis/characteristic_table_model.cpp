@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "engine/data/draw_record.h"
+#include "gui/analysis/heading_grid.h"
 
 namespace duzuvad::gui {
-namespace {
 
-const QColor kNameRow(255, 169, 128);
-const QColor kHeaderRow(255, 203, 179);
-const QColor kIssueText(Qt::blue);
-const QColor kValueText(223, 95, 245);
-const QColor kComponentColours[] = {QColor(231, 239, 255), QColor(255, 219, 247)};
-const QColor kBallText(252, 254, 216);
-constexpr int kBallColours = 9;
-
-}  // namespace
+using namespace table_palette;
 
 void CharacteristicTableModel::set_table(CharacteristicTable table) {
     beginResetModel();
@@ -83,11 +75,11 @@ OmissionTableModel::Look CharacteristicTableModel::look(int row, int column) con
         return out;
     }
     if (row == 1) {
-        out.background = kHeaderRow;
+        out.background = kSecondRow;
         if (component) out.text = header();
         return out;
     }
-    out.background = component ? kComponentColours[k % 2] : QColor(Qt::white);
+    out.background = component ? kAlternating[k % 2] : QColor(Qt::white);
     if (row == selection_row()) {
         if (column == 0) out.text = QStringLiteral("选号区");
         if (!component) return out;

@@ -22,14 +22,8 @@
 namespace duzuvad::gui {
 namespace {
 
-const QColor kNameRow(255, 169, 128);
-const QColor kFooterRow(255, 203, 179);
-const QColor kIssueText(Qt::blue);
-const QColor kValueText(223, 95, 245);
-const QColor kGroupColours[] = {QColor(231, 239, 255), QColor(255, 219, 247)};
-const QColor kBallText(252, 254, 216);
+using namespace table_palette;
 const QColor kMissText(128, 128, 128);
-constexpr int kBallColours = 9;
 constexpr int kDefaultCellWidth = 20;
 constexpr int kIssueWidth = 64;
 constexpr int kDrawTextWidth = 150;
@@ -125,7 +119,7 @@ OmissionTableModel::Look OmissionDistributionModel::look(int row, int column) co
     const int r = row - 1;
     if (r >= table_.rows()) {
         const int k = r - table_.rows();
-        out.background = k == 0 ? kGroupColours[0] : kFooterRow;
+        out.background = k == 0 ? kAlternating[0] : kSecondRow;
         if (column == 0) {
             out.text = QString::fromStdString(omission_footer_names()[static_cast<std::size_t>(k)]);
             return out;
@@ -140,7 +134,7 @@ OmissionTableModel::Look OmissionDistributionModel::look(int row, int column) co
         }
         return out;
     }
-    out.background = value_column ? kGroupColours[group % 2] : QColor(Qt::white);
+    out.background = value_column ? kAlternating[group % 2] : QColor(Qt::white);
     switch (column) {
         case 0:
             out.text =
