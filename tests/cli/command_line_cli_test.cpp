@@ -80,7 +80,8 @@ TEST(CommandLineCli, HelpListsEveryCommandAndTheGlobalOptions) {
                              "\n  table ",           "\n  analyse ",
                              "\n  scheme ",          "\n  scheme-stats ",
                              "\n  search ",          "\n  optimise ",
-                             "\n  schemes-combine ", "\n  schemes-compare "})
+                             "\n  schemes-combine ", "\n  schemes-compare ",
+                             "\n  analyse-page "})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
     // Every command has its one-line summary beside it.
     EXPECT_NE(r.out.find("\n  describe                    an indicator's name and range\n"),
