@@ -44,6 +44,10 @@ std::vector<Command> add_scheme_commands(CLI::App& program);
 std::vector<Command> add_search_commands(CLI::App& program);
 std::vector<Command> add_synthesis_commands(CLI::App& program);
 std::vector<Command> add_analyse_page_commands(CLI::App& program);
+std::vector<Command> add_indicator_trend_commands(CLI::App& program);     // trend, trend-stats
+std::vector<Command> add_distribution_chart_commands(CLI::App& program);  // fbd
+std::vector<Command> add_number_chart_commands(
+    CLI::App& program);  // remainders, gaps, spread, omission-entries
 
 // A command with its one-line summary, listed under "Commands" in the program's help.
 CLI::App* add_command(CLI::App& program, const std::string& name, const std::string& summary);

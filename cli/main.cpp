@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
           duzuvad::cli::add_stats_commands, duzuvad::cli::add_omission_commands,
           duzuvad::cli::add_table_commands, duzuvad::cli::add_analyse_commands,
           duzuvad::cli::add_scheme_commands, duzuvad::cli::add_search_commands,
-          duzuvad::cli::add_synthesis_commands, duzuvad::cli::add_analyse_page_commands})
+          duzuvad::cli::add_synthesis_commands, duzuvad::cli::add_analyse_page_commands,
+          duzuvad::cli::add_indicator_trend_commands, duzuvad::cli::add_distribution_chart_commands,
+          duzuvad::cli::add_number_chart_commands})
         for (Command& c : family(program))
             commands.push_back(std::move(c));
 

@@ -8,6 +8,7 @@
 #include "gui/views/main_omission_page.h"
 #include "gui/views/special_omission_page.h"
 #include "gui/views/tail_omission_page.h"
+#include "gui/views/trend_page.h"
 #include "gui/widgets/menu_choices.h"
 
 namespace duzuvad::gui {
@@ -141,12 +142,23 @@ void Tf_fxd::build_page(Page& page) {
     } else if (sheet == ts_cgd) {
         // Its sub-pages rebuild themselves whenever they are shown.
         page.content = cgd = new DataTablesPage(ctx);
+    } else if (TrendPage* content = trend_page(sheet)) {
+        page.content = content;
+        page.refresh = [content] { content->refresh(); };
+        page.scroll = [content](bool down) { content->scroll_step(down); };
+        page.reset = [content] { content->reset(); };
     } else {
         page.content = later_page(sheet);
     }
     sheet->layout()->addWidget(page.content);
     // A layout shows a new child only later; the page takes changes as soon as it is active.
     page.content->show();
+}
+
+TrendPage* Tf_fxd::trend_page(QWidget* sheet) {
+    if (TrendPage* p = make_indicator_trend_page(*this, sheet)) return p;
+    if (TrendPage* p = make_distribution_chart_page(*this, sheet)) return p;
+    return make_number_chart_page(*this, sheet);
 }
 
 QWidget* Tf_fxd::later_page(QWidget* sheet) const {

@@ -22,6 +22,7 @@ class MainOmissionPage;
 class SpecialOmissionPage;
 class TailOmissionPage;
 class DataTablesPage;
+class TrendPage;
 
 // "走势分析": the page control of the trend tables and charts, and what its pages share: the
 // issue lists, the display mode, the scroll timers, the pop-up menus, the predict draw and the
@@ -116,6 +117,7 @@ private:
     void build_menus();
     void build_page(Page& page);  // the page factory
     void use_omission_page(Page& page, OmissionTablePage* content);
+    TrendPage* trend_page(QWidget* sheet);
     // What a page still to come shows.
     QWidget* later_page(QWidget* sheet) const;
     void refresh_active();
