@@ -1,9 +1,10 @@
-#include "gui/views/trend_page.h"
+#include "gui/views/distribution_chart_page.h"
+#include "gui/views/trend_analysis_window.h"
 
 namespace duzuvad::gui {
 
-// "主号分布图" (ts_fbd): not built yet, the window shows its placeholder.
-TrendPage* make_distribution_chart_page(Tf_fxd& /*window*/, QWidget* /*sheet*/) {
+TrendPage* make_distribution_chart_page(Tf_fxd& window, QWidget* sheet) {
+    if (sheet == window.ts_fbd) return new DistributionChartPage(window);
     return nullptr;
 }
 
