@@ -248,19 +248,33 @@ void Tf_fxd::popup_pm1(const QPoint& global) {
 
 void Tf_fxd::popup_pm2(OmissionTablePage* page, const QPoint& global) {
     pm2_page_ = page;
+    pm2_picks_ = nullptr;
+    pm2_clear_ = nullptr;
     // Only the main table's picks can become the predict draw.
     n_importpredict->setVisible(page == zhyltb);
     pm2->popup(global);
 }
 
+void Tf_fxd::popup_pm2(std::function<std::vector<int>()> picks, std::function<void()> clear,
+                       const QPoint& global) {
+    pm2_page_ = nullptr;
+    pm2_picks_ = std::move(picks);
+    pm2_clear_ = std::move(clear);
+    n_importpredict->setVisible(true);
+    pm2->popup(global);
+}
+
 void Tf_fxd::n_clearselectClick() {
-    if (pm2_page_) pm2_page_->model()->clear_picks();
+    if (pm2_clear_)
+        pm2_clear_();
+    else if (pm2_page_)
+        pm2_page_->model()->clear_picks();
 }
 
 void Tf_fxd::n_importpredictClick() {
-    if (!zhyltb) return;
-    const std::string error =
-        import_predict_draw(ctx.ws.s_dm, ctx.ws.cur, zhyltb->model()->picks());
+    if (!pm2_picks_ && !zhyltb) return;
+    const std::string error = import_predict_draw(
+        ctx.ws.s_dm, ctx.ws.cur, pm2_picks_ ? pm2_picks_() : zhyltb->model()->picks());
     if (!error.empty()) {
         ctx.prompter.message(QString::fromStdString(error));
         return;

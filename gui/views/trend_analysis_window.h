@@ -42,6 +42,9 @@ public:
     bool quiet() const { return quiet_ > 0; }
     void popup_pm1(const QPoint& global);
     void popup_pm2(OmissionTablePage* page, const QPoint& global);
+    // The distribution chart's selection row: how to read and how to clear its picks.
+    void popup_pm2(std::function<std::vector<int>()> picks, std::function<void()> clear,
+                   const QPoint& global);
     // A page's content, null until the page was first active.
     QWidget* content_of(QWidget* sheet) const;
     bool scrolling(QWidget* sheet) const;
@@ -130,6 +133,8 @@ private:
     BallStrips balls_;
     int quiet_ = 0;
     OmissionTablePage* pm2_page_ = nullptr;
+    std::function<std::vector<int>()> pm2_picks_;  // set while pm2 serves the chart
+    std::function<void()> pm2_clear_;
     bool scroll_down_ = true;
     int scroll_interval_ = 1000;
 };
