@@ -1,9 +1,12 @@
 // "主号分布图" in the trend analysis window: balls and their colours, the selection row's picks
 // through scrolling and into the predict draw, highlight and the screenshots.
 #include <QDir>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "engine/data/draw_record.h"
+#include "gui/main/cold_hot_dialog.h"
 #include "gui/views/distribution_chart_page.h"
 #include "gui/views/trend_analysis_window.h"
 #include "tests/gui/support/app_fixture.h"
@@ -17,8 +20,8 @@ namespace {
 
 constexpr int kFirstDataRow = 2;
 
-DistributionChartPage* open_chart(Tf_fxd& w) {
-    w.resize(1280, 760);
+DistributionChartPage* open_chart(Tf_fxd& w, QSize size = {1280, 760}) {
+    w.resize(size);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) return nullptr;
     w.pc_redfxd->setCurrentWidget(w.ts_fbd);
@@ -52,6 +55,8 @@ private Q_SLOTS:
     void ballColoursPerChoiceAndHeat();
     void picksSurviveScrollingAndFeedThePredictDraw();
     void leftClickHighlightsADraw();
+    void coldHotSettingsRepaintTheChart();
+    void scrollBarsAndWheel();
     void screenshots();
 };
 
@@ -181,6 +186,54 @@ void DistributionChartPageTest::leftClickHighlightsADraw() {
     QCOMPARE(page->i_fbd->grid().cell(0, row_of(*page, 3)).background, t_s_grid::kHighlight);
     page->i_fbdClick(column_of(10), row_of(*page, 5), Qt::LeftButton);
     QCOMPARE(page->i_fbd->grid().cell(0, row_of(*page, 3)).background, rgb(255, 255, 255));
+}
+
+void DistributionChartPageTest::coldHotSettingsRepaintTheChart() {
+    AppFixture f;
+    six_draws(f);
+    Tf_fxd w(f.ctx);
+    DistributionChartPage* page = open_chart(w);
+    QVERIFY(page);
+    page->rb_fbd_lwr->setChecked(true);
+    const int row = row_of(*page, 6);
+    QCOMPARE(cell(*page, 5, row).font.colour, rgb(0, 0, 255));  // 05 three times: warm
+    QTimer::singleShot(0, page->f_coldhotset, [page] {
+        QCOMPARE(page->f_coldhotset->windowTitle(), QStringLiteral("冷热号设置"));
+        page->f_coldhotset->e_hot->setText(QStringLiteral("3"));
+        page->f_coldhotset->b_ok->click();
+    });
+    page->b_coldhot->click();
+    QCOMPARE(f.ws.coldhot.hotcs, 3);
+    QCOMPARE(cell(*page, 5, row).font.colour, rgb(255, 0, 0));  // now hot
+    QCOMPARE(page->b_coldhot->text(), QStringLiteral("主号冷热设置   "));
+}
+
+void DistributionChartPageTest::scrollBarsAndWheel() {
+    AppFixture f;
+    std::filesystem::copy(DUZUVAD_SHIPPED_DIR "/database", f.dir() / "database",
+                          std::filesystem::copy_options::recursive);
+    copy_pictures(f);
+    QVERIFY(f.ws.open());
+    Tf_fxd w(f.ctx);
+    DistributionChartPage* page = open_chart(w, {600, 500});
+    QVERIFY(page);
+    t_s_grid& g = page->i_fbd->grid();
+    // The last draw is followed by the selection row and nothing else.
+    const int count = f.ws.s_dm.record_count();
+    QCOMPARE(g.first + g.visible_rows() - 2, count);
+    QCOMPARE(page->sb_fbd_v->maximum(), count);
+    QCOMPARE(page->sb_fbd_v->pageStep(), 10);
+    QVERIFY(page->sb_fbd_h->maximum() > 1);
+    page->sb_fbd_h->setValue(51);
+    QCOMPARE(g.scroll, 50);
+    page->sb_fbd_v->setValue(100);
+    QCOMPARE(g.first, 100);
+    QCOMPARE(g.GetText(0, kFirstDataRow), QString::number(f.ws.s_dm.record(100)[0]));
+    QWheelEvent down(QPointF(50, 50), page->mapToGlobal(QPointF(50, 50)), {}, {0, -240},
+                     Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(page, &down);
+    QCOMPARE(g.first, 102);
+    QCOMPARE(page->sb_fbd_v->value(), 102);
 }
 
 void DistributionChartPageTest::screenshots() {
