@@ -256,7 +256,7 @@ void DistributionChartPage::fill_rows() {
         std::vector<Heat> heat;
         if (!links) {
             heat = row_heat(type, w_.ctx.ws.coldhot, history, record);
-            if (number_mode(mode)) heat_text(row, heat);
+            heat_text(row, heat);
         }
         for (int i = 1; i <= type.cur_zhgs; ++i) {
             const int n = d[i];
