@@ -105,6 +105,9 @@ class OmissionChartPage : public NumberChartPage {
 public:
     OmissionChartPage(Tf_fxd& window, bool special);
 
+    // The scroll timer moves one entry.
+    void scroll_step(bool down) override { move_by(down ? 1 : -1, false); }
+
     QComboBox* numbers() const { return numbers_; }  // cb_dgqzylzs / cb_fhylzs
     QPushButton* analyse_button() const { return analyse_; }
     const OmissionEntries& entries() const { return entries_; }

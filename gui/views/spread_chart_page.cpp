@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/draw_record.h"
@@ -63,8 +64,9 @@ void SpreadChartPage::draw() {
         const QString text = QString::fromStdString(figure == 0   ? mean_label(sp)
                                                     : figure == 1 ? deviation_label(sp)
                                                                   : coefficient_label(sp));
-        const QPoint at = a.DrawPoint(p, r, static_cast<std::int64_t>(std::lround(value)), 5,
-                                      d[0] == kPredictIssue);
+        // Held within the axis: the painter mirrors a value below the minimum.
+        const std::int64_t y = std::clamp<std::int64_t>(std::lround(value), s.min, s.max);
+        const QPoint at = a.DrawPoint(p, r, y, 5, d[0] == kPredictIssue);
         p.setPen(Qt::black);
         if (any) p.drawLine(before, at);
         p.drawText(at.x() - m.horizontalAdvance(text) / 2, at.y() - 7, text);
