@@ -82,6 +82,9 @@ void OmissionChartPage::rebuild() {
 
 void OmissionChartPage::set_first(int first) {
     first_ = first;
+    quiet_ = true;
+    sb_->setValue(first);
+    quiet_ = false;
     redraw();
 }
 
