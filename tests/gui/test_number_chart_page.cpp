@@ -1,6 +1,8 @@
 // The number charts of the trend analysis window: remainders, gaps, omission entries and
 // spread, drawn on their images, with their lists, paging and the hand-over to the analysis.
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void gapStylesFollowTheType();
     void omissionPagesPageThroughTheirEntries();
     void analysisGetsTheOmissionSeries();
+    void crossHairFollowsThePointerUntilARepaint();
     void screenshots();
 };
 
@@ -161,6 +164,25 @@ void NumberChartPageTest::analysisGetsTheOmissionSeries() {
     // The history is left as it was.
     QCOMPARE(f.ws.s_dm.record_count(), 6);
     QCOMPARE(f.ws.s_dm.view().current, issue_before);
+}
+
+void NumberChartPageTest::crossHairFollowsThePointerUntilARepaint() {
+    AppFixture f;
+    six_draws(f);
+    Tf_fxd w(f.ctx);
+    show(w);
+    auto* page = open_page<SpreadChartPage>(w, w.ts_average);
+    QVERIFY(page);
+    const QImage before = page->image()->image();
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 100),
+                     page->image()->mapToGlobal(QPointF(100, 100)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(page->image(), &move);
+    QCOMPARE(w.cross_hair.last(), QPoint(100, 100));
+    QVERIFY(page->image()->image() != before);
+    // A new figure repaints the image: no old pair is left to erase.
+    page->cb_average->setCurrentIndex(2);
+    QCOMPARE(w.cross_hair.last(), CrossHair::kNone);
 }
 
 void NumberChartPageTest::screenshots() {
