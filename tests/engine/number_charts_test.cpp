@@ -151,6 +151,22 @@ TEST(NumberCharts, OmissionEntries) {
     EXPECT_TRUE(omission_entries(t, History{}.view(), 1, false).entries.empty());
 }
 
+TEST(NumberCharts, ThePredictDrawEndsTheEntries) {
+    History h;
+    h.slots.push_back(draw(101, {1, 2, 3, 4, 5, 6, 7}));
+    h.slots.push_back(draw(102, {8, 9, 10, 11, 12, 6, 8}));
+    h.slots.push_back(draw(kPredictIssue, {1, 9, 20, 21, 22}));  // picks only, no specials
+    const CurrentType t = five_and_two();
+    const OmissionEntries main = omission_entries(t, h.view(), 1, false);
+    ASSERT_EQ(main.entries.size(), 2u);
+    EXPECT_EQ(main.entries[1].issue, kPredictIssue);
+    EXPECT_EQ(main.entries[1].omission, 1);
+    const OmissionEntries special = omission_entries(t, h.view(), 6, true);
+    ASSERT_EQ(special.entries.size(), 3u);
+    EXPECT_EQ(special.entries[2].issue, kPredictIssue);
+    EXPECT_EQ(special.entries[2].omission, 1);
+}
+
 TEST(NumberCharts, OmissionPagingAndAxis) {
     EXPECT_EQ(first_shown_entry(10), 1);
     EXPECT_EQ(first_shown_entry(36), 1);
