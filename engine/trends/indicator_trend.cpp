@@ -123,11 +123,22 @@ std::vector<std::string> trend_feature_labels(const TrendFeature& feature) {
 
 std::vector<int> trend_omission_column(std::span<const ZsdPoint> points) {
     std::vector<int> out(points.size(), 0);
+    const int last = static_cast<int>(points.size()) - 1;
+    const ZsdMinMax range = zsd_min_max(points, 1, last);
+    // Small non-negative values, as charted series have, index a table; others go through a map.
+    if (last >= 1 && range.min >= 0 && range.max < (1 << 20)) {
+        std::vector<int> seen(static_cast<std::size_t>(range.max) + 1, 0);
+        for (int i = 1; i <= last; ++i) {
+            int& at = seen[static_cast<std::size_t>(points[static_cast<std::size_t>(i)].value)];
+            out[static_cast<std::size_t>(i)] = i - at - 1;  // never seen: at is 0, giving i - 1
+            at = i;
+        }
+        return out;
+    }
     std::unordered_map<std::int32_t, int> seen;  // value -> its latest point
-    seen.reserve(256);
-    for (int i = 1; i < static_cast<int>(points.size()); ++i) {
+    for (int i = 1; i <= last; ++i) {
         int& at = seen[points[static_cast<std::size_t>(i)].value];
-        out[static_cast<std::size_t>(i)] = i - at - 1;  // never seen: at is 0, giving i - 1
+        out[static_cast<std::size_t>(i)] = i - at - 1;
         at = i;
     }
     return out;

@@ -67,10 +67,13 @@ TEST(IndicatorTrend, FeatureNamesTitlesAndLabels) {
 }
 
 TEST(IndicatorTrend, OmissionColumnAgreesWithThePointwiseRule) {
-    const std::vector<ZsdPoint> pts = series({3, 1, 3, 3, 7, 1, 9, 3, 7, 7, 1});
-    const std::vector<int> column = trend_omission_column(pts);
-    for (int i = 1; i < static_cast<int>(pts.size()); ++i)
-        EXPECT_EQ(column[static_cast<std::size_t>(i)], zsd_value_omission(pts, i)) << i;
+    // Small values, and values no table could index.
+    for (const std::vector<ZsdPoint>& pts : {series({3, 1, 3, 3, 7, 1, 9, 3, 7, 7, 1}),
+                                             series({-4, 2000000000, -4, 5, 2000000000, 5, -4})}) {
+        const std::vector<int> column = trend_omission_column(pts);
+        for (int i = 1; i < static_cast<int>(pts.size()); ++i)
+            EXPECT_EQ(column[static_cast<std::size_t>(i)], zsd_value_omission(pts, i)) << i;
+    }
 }
 
 TEST(IndicatorTrend, AbsoluteValueSaturates) {
