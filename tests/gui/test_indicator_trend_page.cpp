@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "gui/views/indicator_trend_page.h"
 #include "gui/views/trend_analysis_window.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void seriesIsBuiltOnlyWhenItsSourceChanges();
     void formulaErrorKeepsTheImage();
     void analyseHandsTheIndicatorToTheOpener();
+    void dialogsSetTheViewAndTheCharts();
+    void mouseTrackingGatesTheCrossHair();
     void screenshots();
 };
 
@@ -201,6 +204,74 @@ void IndicatorTrendPageTest::analyseHandsTheIndicatorToTheOpener() {
     QCOMPARE(opener.analysed[0].expression, QStringLiteral("z_hz"));
     QCOMPARE(opener.analysed[0].caption, page->indicator_name());
     QVERIFY(!opener.analysed[0].range);
+}
+
+// Works the next modal dialog of type D, then closes it if it is still open.
+template <typename D>
+void answer(std::function<void(D&)> work) {
+    QTimer::singleShot(0, [work] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        work(*d);
+        if (d->isVisible()) d->reject();
+    });
+}
+
+void IndicatorTrendPageTest::dialogsSetTheViewAndTheCharts() {
+    AppFixture f;
+    many_draws(f, 100);
+    Tf_fxd w(f.ctx);
+    IndicatorTrendPage* page = open_page(w);
+    QVERIFY(page);
+    QVERIFY(page->select_expression(QStringLiteral("z_hz")));
+    answer<Tf_largerset>([](Tf_largerset& d) {
+        QCOMPARE(d.cb_count->currentText(), QStringLiteral("60"));
+        d.cb_count->setCurrentText(QStringLiteral("30"));
+        d.accept();
+    });
+    page->b_zbzs_kz->click();
+    QCOMPARE(page->indicator_chart().points_shown, 30);
+    QCOMPARE(page->indicator_chart().first_shown, 71);
+
+    answer<Tf_zsdset>([](Tf_zsdset& d) {
+        QVERIFY(d.rb_all->isChecked());
+        QVERIFY(!d.cb_y_max->isEnabled());
+        // Preselected: the 100th issue from the end and the last.
+        QCOMPARE(d.cb_fxtj_from->currentText(), QStringLiteral("2009001"));
+        QCOMPARE(d.cb_fxtj_to->currentText(), QStringLiteral("2009100"));
+        d.cb_web->setChecked(false);
+        d.rb_y_max->setChecked(true);
+        QVERIFY(d.cb_y_max->isEnabled());
+        d.cb_y_max->setCurrentText(QStringLiteral("200"));
+        d.rb_show->setChecked(true);
+        d.accept();
+    });
+    page->n_zbzs_property->trigger();
+    QVERIFY(!page->indicator_chart().grid_on);
+    QVERIFY(!page->feature_chart().grid_on);
+    QCOMPARE(page->indicator_chart().y_max, 200);
+    QVERIFY(page->m_zbzs_tj->toPlainText().contains(
+        QStringLiteral("（统计范围：从2009071至2009100）")));
+}
+
+void IndicatorTrendPageTest::mouseTrackingGatesTheCrossHair() {
+    AppFixture f;
+    six_draws(f);
+    Tf_fxd w(f.ctx);
+    IndicatorTrendPage* page = open_page(w);
+    QVERIFY(page);
+    QVERIFY(page->select_expression(QStringLiteral("z_hz")));
+    ZsdSettings s = page->settings();
+    s.mouse_tracking = false;
+    page->apply_settings(s);
+    const QImage before = page->i_zbzs->image().copy();
+    QTest::mouseMove(page->i_zbzs, QPoint(200, 100));
+    QCOMPARE(page->i_zbzs->image(), before);
+    s.mouse_tracking = true;
+    page->apply_settings(s);
+    QTest::mouseMove(page->i_zbzs, QPoint(210, 110));
+    QVERIFY(page->i_zbzs->image() != before);
+    QCOMPARE(w.cross_hair.last(), QPoint(210, 110));
 }
 
 void IndicatorTrendPageTest::screenshots() {
