@@ -169,5 +169,20 @@ TEST(IndicatorTrend, SeriesOfACodeAndOfAFormula) {
     EXPECT_TRUE(bad.message.starts_with("公式有误:")) << bad.message;
 }
 
+TEST(IndicatorTrend, AStoppedFormulaGivesNoSeries) {
+    const testing_support::History h = testing_support::real_history();
+    const IndicatorContext ctx(testing_support::dlt_type(), ColdHotSettings{});
+    std::int64_t asked = 0;
+    const TrendSeries s =
+        indicator_trend_series(ctx, h.last(), "getylz(z_hz)", [&](std::int64_t, std::int64_t) {
+            ++asked;
+            return false;
+        });
+    EXPECT_TRUE(s.stopped);
+    EXPECT_FALSE(s.ok());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(s.last(), 0);
+}
+
 }  // namespace
 }  // namespace duzuvad
