@@ -254,6 +254,7 @@ IndicatorTrendPage::IndicatorTrendPage(Tf_fxd& window) : TrendPage(window) {
         repaint_page();
     });
 
+    take_history_stamp();
     build_tree();
 }
 
@@ -325,16 +326,13 @@ bool IndicatorTrendPage::ensure_series() {
     const std::string expression = this->expression().toStdString();
     if (expression.empty()) return false;
     const DrawView history = w_.ctx.ws.s_dm.view();
-    const std::vector<std::int32_t> stamp = {
-        history.count, history.count ? history.record_at(1)[0] : 0,
-        history.count ? history.record_at(history.count)[0] : 0};
     const std::optional<TrendFeature> f = feature();
-    if (expression == built_expression_ && stamp == built_history_) {
+    if (expression == built_expression_ && history_stamp_ == built_history_) {
         if (!series_ok_) return false;
         if (f == built_feature_) return true;
     } else {
         built_expression_ = expression;
-        built_history_ = stamp;
+        built_history_ = history_stamp_;
         series_ok_ = false;
         QElapsedTimer clock;
         clock.start();
@@ -447,8 +445,19 @@ void IndicatorTrendPage::repaint_page() {
                             QStringLiteral("\n") + q(trend_range_line(zb_.series(), range)));
 }
 
+void IndicatorTrendPage::take_history_stamp() {
+    const t_s_dm& store = w_.ctx.ws.s_dm;
+    std::uint64_t h = 1469598103934665603ULL;  // FNV-1a over every field of every draw
+    for (int n = 1; n <= store.record_count(); ++n)
+        for (std::int32_t field : store.record(n)) {
+            h ^= static_cast<std::uint32_t>(field);
+            h *= 1099511628211ULL;
+        }
+    history_stamp_ = {static_cast<std::uint64_t>(store.record_count()), h};
+}
+
 void IndicatorTrendPage::refresh() {
-    build_tree();
+    take_history_stamp();
     repaint_page();
 }
 
@@ -489,6 +498,7 @@ void IndicatorTrendPage::b_zbzs_pxClick() {
 }
 
 void IndicatorTrendPage::n_zbzs_updateClick() {
+    build_tree();
     refresh();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/trends/indicator_trend.h"
@@ -133,6 +134,7 @@ private:
     bool ensure_series();
     void repaint_page();
     void set_first_shown(int first);
+    void take_history_stamp();
 
     t_s_zsd zb_;  // the indicator
     t_s_zsd tz_;  // its feature
@@ -141,7 +143,10 @@ private:
     // What the charted series were built from.
     std::string built_expression_;
     std::optional<TrendFeature> built_feature_;
-    std::vector<std::int32_t> built_history_;  // count, first and last issue
+    // The history the series were built from, taken when the shell says it may have changed:
+    // the draw count and a checksum of the draws.
+    std::pair<std::uint64_t, std::uint64_t> history_stamp_;
+    std::pair<std::uint64_t, std::uint64_t> built_history_;
     bool series_ok_ = false;
     int builds_ = 0;
     bool quiet_ = false;

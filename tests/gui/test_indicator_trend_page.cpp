@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/trends/predict_draw.h"
 #include "gui/views/indicator_trend_page.h"
 #include "gui/views/trend_analysis_window.h"
 #include "gui/widgets/image_canvas.h"
@@ -161,8 +162,18 @@ void IndicatorTrendPageTest::seriesIsBuiltOnlyWhenItsSourceChanges() {
     page->rb_zbzs_ys->setChecked(true);
     page->b_zbzs_fd->click();
     QCOMPARE(page->series_builds(), builds);
+    // Switching pages refreshes the page; the history is the same.
+    w.pc_redfxd->setCurrentWidget(w.ts_cgd);
+    w.pc_redfxd->setCurrentWidget(w.ts_zbzs);
+    QCOMPARE(page->series_builds(), builds);
     QVERIFY(page->select_expression(QStringLiteral("z_num1")));
     QCOMPARE(page->series_builds(), builds + 1);
+    // A predict draw changes the history: the next refresh charts it.
+    QVERIFY(import_predict_draw(f.ws.s_dm, f.ws.cur, {1, 2, 3, 4, 5}).empty());
+    page->refresh();
+    QCOMPARE(page->series_builds(), builds + 2);
+    QCOMPARE(page->indicator_chart().last, 101);
+    QCOMPARE(page->indicator_chart().points[101].issue, 9999999);
 }
 
 void IndicatorTrendPageTest::formulaErrorKeepsTheImage() {
