@@ -5,6 +5,8 @@
 #include <string>
 
 #include "bench/trend_tables/real_history.h"
+#include "engine/formula/compiled_formula.h"
+#include "engine/formula/engine_indicator_source.h"
 #include "engine/indicators/indicator_values.h"
 #include "engine/trends/indicator_trend.h"
 
@@ -48,11 +50,27 @@ void BM_TrendRepaintHz(benchmark::State& state) {
 }
 BENCHMARK(BM_TrendRepaintHz)->Unit(benchmark::kMicrosecond);
 
-// The omission of the sum, as a catalogue code and as a formula with an omission function.
+// The omission of the sum, as a catalogue code and as a formula with an omission function
+// (getylz(z_hz) has the values of z_hzyl).
 void BM_ValueColumnHzOmission(benchmark::State& state) {
     value_column_of(state, "z_hzyl");
 }
 BENCHMARK(BM_ValueColumnHzOmission)->Unit(benchmark::kMicrosecond);
+
+// The formula's column alone: what the formula engine costs whatever the page does with it.
+void BM_FormulaColumnHzOmission(benchmark::State& state) {
+    const DrawView history = real_history_view();
+    const IndicatorContext ctx(home_game_type(), ColdHotSettings{});
+    const EngineIndicatorSource source(ctx);
+    const CompiledFormula formula("getylz(z_hz)", source);
+    for (auto _ : state) {
+        FormulaScratch scratch;
+        const std::vector<FormulaResult> column = formula.evaluate_column(history, source, scratch);
+        benchmark::DoNotOptimize(column.data());
+    }
+    state.SetItemsProcessed(state.iterations() * history.count);
+}
+BENCHMARK(BM_FormulaColumnHzOmission)->Unit(benchmark::kMicrosecond);
 
 void BM_TrendRepaintOmissionFormula(benchmark::State& state) {
     repaint_data(state, "getylz(z_hz)");

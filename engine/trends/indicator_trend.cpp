@@ -148,43 +148,51 @@ std::vector<ZsdPoint> trend_feature_series(std::span<const ZsdPoint> indicator,
                                            const TrendFeature& feature) {
     std::vector<ZsdPoint> out(indicator.begin(), indicator.end());
     if (out.empty()) out.push_back({});
-    std::vector<int> omission;
-    if (feature.kind == TrendFeatureKind::omission ||
-        feature.kind == TrendFeatureKind::omission_swing)
-        omission = trend_omission_column(indicator);
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        const std::int32_t v = indicator[i].value;
-        std::int32_t f = 0;
-        switch (feature.kind) {
-            case TrendFeatureKind::parity:
-                f = v % 2 == 0 ? 1 : 2;
-                break;
-            case TrendFeatureKind::prime:
-                f = is_prime(v) ? 2 : 1;
-                break;
-            case TrendFeatureKind::mod3:
-                f = v % 3 + 1;
-                break;
-            case TrendFeatureKind::tail:
-                f = v % 10;
-                break;
-            case TrendFeatureKind::swing:
-                f = zsd_value_swing(indicator, static_cast<int>(i));
-                break;
-            case TrendFeatureKind::omission:
-                f = omission[i];
-                break;
-            case TrendFeatureKind::omission_swing:
-                f = i <= 1 ? omission[i] : std::abs(omission[i] - omission[i - 1]);
-                break;
-            case TrendFeatureKind::remainder:
-                f = v % std::max(1, feature.n);
-                break;
-            case TrendFeatureKind::size:
-                f = v < feature.n ? 1 : 2;
-                break;
+    const std::size_t n = out.size();
+    // One loop per feature, so the choice is not made again at every point.
+    auto each = [&](auto f) {
+        for (std::size_t i = 1; i < n; ++i)
+            out[i].value = f(i, indicator[i].value);
+    };
+    switch (feature.kind) {
+        case TrendFeatureKind::parity:
+            each([](std::size_t, std::int32_t v) { return v % 2 == 0 ? 1 : 2; });
+            break;
+        case TrendFeatureKind::prime:
+            each([](std::size_t, std::int32_t v) { return is_prime(v) ? 2 : 1; });
+            break;
+        case TrendFeatureKind::mod3:
+            each([](std::size_t, std::int32_t v) { return v % 3 + 1; });
+            break;
+        case TrendFeatureKind::tail:
+            each([](std::size_t, std::int32_t v) { return v % 10; });
+            break;
+        case TrendFeatureKind::swing:
+            each([&](std::size_t i, std::int32_t) {
+                return zsd_value_swing(indicator, static_cast<int>(i));
+            });
+            break;
+        case TrendFeatureKind::omission:
+        case TrendFeatureKind::omission_swing: {
+            const std::vector<int> omission = trend_omission_column(indicator);
+            if (feature.kind == TrendFeatureKind::omission)
+                each([&](std::size_t i, std::int32_t) { return omission[i]; });
+            else
+                each([&](std::size_t i, std::int32_t) {
+                    return i <= 1 ? omission[i] : std::abs(omission[i] - omission[i - 1]);
+                });
+            break;
         }
-        out[i].value = f;
+        case TrendFeatureKind::remainder: {
+            const int d = std::max(1, feature.n);
+            each([d](std::size_t, std::int32_t v) { return v % d; });
+            break;
+        }
+        case TrendFeatureKind::size: {
+            const int m = feature.n;
+            each([m](std::size_t, std::int32_t v) { return v < m ? 1 : 2; });
+            break;
+        }
     }
     return out;
 }
