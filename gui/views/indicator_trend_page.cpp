@@ -378,8 +378,12 @@ bool IndicatorTrendPage::ensure_series() {
 }
 
 void IndicatorTrendPage::repaint_page() {
-    if (quiet_ || w_.quiet()) return;
-    if (!ensure_series()) return;
+    // A long series lets events through its progress dialog; they must not start another one.
+    if (quiet_ || building_ || w_.quiet()) return;
+    building_ = true;
+    const bool ready = ensure_series();
+    building_ = false;
+    if (!ready) return;
     const QString name = indicator_name();
     zb_.title = name;
     tz_.title = name + QStringLiteral("的") +

@@ -150,6 +150,7 @@ private:
     bool series_ok_ = false;
     int builds_ = 0;
     bool quiet_ = false;
+    bool building_ = false;
 };
 
 }  // namespace duzuvad::gui
