@@ -24,13 +24,11 @@ ZsdRuns count_runs(std::span<const ZsdPoint> points, int from, int to, Continues
     std::int32_t prev = value_at(points, from);
     for (int i = from + 1; i <= to; ++i) {
         std::int32_t v = value_at(points, i);
-        if (continues(prev, v)) {
-            ++c;
-        } else {
-            max = std::max(max, c);
-            min = std::min(min, c);
-            c = 0;
-        }
+        // Without branches: on a ragged series a branch guesses wrong half the time.
+        const bool on = continues(prev, v);
+        max = on ? max : std::max(max, c);
+        min = on ? min : std::min(min, c);
+        c = on ? c + 1 : 0;
         prev = v;
     }
     return {c, std::max(max, c), std::min(min, c)};
