@@ -81,7 +81,10 @@ TEST(CommandLineCli, HelpListsEveryCommandAndTheGlobalOptions) {
                              "\n  scheme ",          "\n  scheme-stats ",
                              "\n  search ",          "\n  optimise ",
                              "\n  schemes-combine ", "\n  schemes-compare ",
-                             "\n  analyse-page "})
+                             "\n  analyse-page ",    "\n  trend ",
+                             "\n  trend-stats ",     "\n  fbd ",
+                             "\n  remainders ",      "\n  gaps ",
+                             "\n  spread ",          "\n  omission-entries "})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
     // Every command has its one-line summary beside it.
     EXPECT_NE(r.out.find("\n  describe                    an indicator's name and range\n"),
