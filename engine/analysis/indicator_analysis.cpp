@@ -67,18 +67,9 @@ std::pair<std::int32_t, std::int32_t> data_range(const std::vector<std::int32_t>
     return {lo, clamped(std::int64_t{lo} + main_count - 1)};
 }
 
-AnalysisOutcome start_analysis(const IndicatorContext& ctx, const DrawView& history,
-                               const AnalysisRequest& request, const Progress& progress) {
-    AnalysisOutcome out;
-    if (history.count < 1) {
-        out.message = kEmptyHistoryMessage;
-        return out;
-    }
-    if (request.from && request.to && *request.from > *request.to) {
-        out.message = kRangeOrderMessage;
-        return out;
-    }
-    const std::string expression = trimmed(request.expression);
+FormulaColumn formula_column(const IndicatorContext& ctx, const DrawView& history,
+                             std::string_view expression, const Progress& progress) {
+    FormulaColumn out;
     const EngineIndicatorSource source(ctx);
     const CompiledFormula formula(expression, source);
     FormulaScratch scratch;
@@ -93,17 +84,41 @@ AnalysisOutcome start_analysis(const IndicatorContext& ctx, const DrawView& hist
     } else {
         results = formula.evaluate_column(history, source, scratch);
     }
-    AnalysisSeries series;
-    series.issues.reserve(results.size());
-    series.values.reserve(results.size());
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        if (!results[i].ok) {
-            out.message = std::string(kFormulaErrorPrefix) + results[i].error;
+    out.values.reserve(results.size());
+    for (const FormulaResult& r : results) {
+        if (!r.ok) {
+            out.message = std::string(kFormulaErrorPrefix) + r.error;
+            out.values.clear();
             return out;
         }
-        series.issues.push_back(history.record_at(static_cast<int>(i) + 1)[0]);
-        series.values.push_back(results[i].value);
+        out.values.push_back(r.value);
     }
+    return out;
+}
+
+AnalysisOutcome start_analysis(const IndicatorContext& ctx, const DrawView& history,
+                               const AnalysisRequest& request, const Progress& progress) {
+    AnalysisOutcome out;
+    if (history.count < 1) {
+        out.message = kEmptyHistoryMessage;
+        return out;
+    }
+    if (request.from && request.to && *request.from > *request.to) {
+        out.message = kRangeOrderMessage;
+        return out;
+    }
+    const std::string expression = trimmed(request.expression);
+    FormulaColumn column = formula_column(ctx, history, expression, progress);
+    if (column.stopped || !column.message.empty()) {
+        out.stopped = column.stopped;
+        out.message = std::move(column.message);
+        return out;
+    }
+    AnalysisSeries series;
+    series.values = std::move(column.values);
+    series.issues.reserve(series.values.size());
+    for (std::size_t i = 0; i < series.values.size(); ++i)
+        series.issues.push_back(history.record_at(static_cast<int>(i) + 1)[0]);
     if (request.from && request.to) {
         series.low = *request.from;
         series.high = *request.to;

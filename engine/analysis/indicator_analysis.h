@@ -67,6 +67,16 @@ struct AnalysisOutcome {
     bool stopped = false;
 };
 
+// A formula's value at every draw of the history, oldest first. The first failure (in draw order)
+// gives "公式有误:" + the evaluator's message and no values; `stopped` when progress said stop.
+struct FormulaColumn {
+    std::vector<std::int32_t> values;
+    std::string message;
+    bool stopped = false;
+};
+FormulaColumn formula_column(const IndicatorContext& ctx, const DrawView& history,
+                             std::string_view expression, const Progress& progress = {});
+
 // "开始剖析": the expression read once and evaluated at every draw; the first failure (in draw
 // order) gives its message and no series. The range is the typed one, else the smallest and
 // largest value (see data_range). A typed from above to is refused before anything is evaluated.

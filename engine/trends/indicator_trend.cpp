@@ -6,8 +6,6 @@
 
 #include "engine/analysis/indicator_analysis.h"
 #include "engine/data/number_text.h"
-#include "engine/formula/compiled_formula.h"
-#include "engine/formula/engine_indicator_source.h"
 #include "engine/trends/omission_table.h"
 
 namespace duzuvad {
@@ -57,28 +55,13 @@ TrendSeries indicator_trend_series(const IndicatorContext& ctx, const DrawView& 
     if (code.known()) {
         values = value_column(ctx, code, history);
     } else {
-        const EngineIndicatorSource source(ctx);
-        const CompiledFormula formula(expression, source);
-        FormulaScratch scratch;
-        std::vector<FormulaResult> results;
-        if (progress) {
-            auto column = formula.evaluate_column(history, source, scratch, progress);
-            if (!column) {
-                out.stopped = true;
-                return out;
-            }
-            results = std::move(*column);
-        } else {
-            results = formula.evaluate_column(history, source, scratch);
+        FormulaColumn column = formula_column(ctx, history, expression, progress);
+        if (column.stopped || !column.message.empty()) {
+            out.stopped = column.stopped;
+            out.message = std::move(column.message);
+            return out;
         }
-        values.reserve(results.size());
-        for (const FormulaResult& r : results) {
-            if (!r.ok) {
-                out.message = std::string(kFormulaErrorPrefix) + r.error;
-                return out;
-            }
-            values.push_back(r.value);
-        }
+        values = std::move(column.values);
     }
     out.points.reserve(static_cast<std::size_t>(count) + 1);
     for (int n = 1; n <= count; ++n)
