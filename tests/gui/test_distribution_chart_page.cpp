@@ -210,10 +210,7 @@ void DistributionChartPageTest::coldHotSettingsRepaintTheChart() {
 
 void DistributionChartPageTest::scrollBarsAndWheel() {
     AppFixture f;
-    std::filesystem::copy(DUZUVAD_SHIPPED_DIR "/database", f.dir() / "database",
-                          std::filesystem::copy_options::recursive);
-    copy_pictures(f);
-    QVERIFY(f.ws.open());
+    shipped_draws(f);
     Tf_fxd w(f.ctx);
     DistributionChartPage* page = open_chart(w, {600, 500});
     QVERIFY(page);
@@ -238,10 +235,7 @@ void DistributionChartPageTest::scrollBarsAndWheel() {
 
 void DistributionChartPageTest::screenshots() {
     AppFixture f;
-    std::filesystem::copy(DUZUVAD_SHIPPED_DIR "/database", f.dir() / "database",
-                          std::filesystem::copy_options::recursive);
-    copy_pictures(f);
-    QVERIFY(f.ws.open());
+    shipped_draws(f);
     Tf_fxd w(f.ctx);
     DistributionChartPage* page = open_chart(w);
     QVERIFY(page);

@@ -24,20 +24,6 @@ using namespace duzuvad::gui::test;
 
 namespace {
 
-// n draws whose first number climbs 1 .. 31 and starts again; issues from 2009001.
-void many_draws(AppFixture& f, int n) {
-    f.write_types(AppFixture::shipped_types());
-    std::vector<DrawRecord> draws;
-    for (int i = 0; i < n; ++i) {
-        const int b = i % 31;
-        draws.push_back(AppFixture::draw(
-            2009001 + i, {b + 1, b + 2, b + 3, b + 4, b + 5, i % 11 + 1, i % 11 + 2}));
-    }
-    f.write_history(0, draws);
-    copy_pictures(f);
-    QVERIFY(f.ws.open());
-}
-
 IndicatorTrendPage* open_page(Tf_fxd& w) {
     w.resize(1200, 700);
     w.show();

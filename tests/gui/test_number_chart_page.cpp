@@ -18,26 +18,6 @@ using namespace duzuvad::gui::test;
 
 namespace {
 
-// n draws whose numbers move up by one each draw; number 1 is drawn in every 31st draw.
-void many_draws(AppFixture& f, int n) {
-    f.write_types(AppFixture::shipped_types());
-    std::vector<DrawRecord> draws;
-    for (int i = 0; i < n; ++i) {
-        const int b = i % 31;
-        draws.push_back(AppFixture::draw(
-            2009001 + i, {b + 1, b + 2, b + 3, b + 4, b + 5, i % 11 + 1, i % 11 + 2}));
-    }
-    f.write_history(0, draws);
-    copy_pictures(f);
-    QVERIFY(f.ws.open());
-}
-
-void show(Tf_fxd& w) {
-    w.resize(1200, 700);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-}
-
 template <typename Page>
 Page* open_page(Tf_fxd& w, QWidget* sheet) {
     w.pc_redfxd->setCurrentWidget(sheet);
@@ -71,7 +51,7 @@ void NumberChartPageTest::drawPagesShowTheLastDrawsAndScroll() {
     AppFixture f;
     many_draws(f, 100);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     // Blue points, or the gap chart's red second position.
     const std::pair<QWidget*, QColor> sheets[] = {
         {w.ts_ysd, Qt::blue}, {w.ts_jgd, Qt::red}, {w.ts_average, Qt::blue}};
@@ -94,7 +74,7 @@ void NumberChartPageTest::gapStylesFollowTheType() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     auto* page = open_page<GapChartPage>(w, w.ts_jgd);
     QVERIFY(page);
     // Five main numbers: no span reaches position 6.
@@ -112,7 +92,7 @@ void NumberChartPageTest::omissionPagesPageThroughTheirEntries() {
     AppFixture f;
     many_draws(f, 400);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     auto* main = open_page<OmissionChartPage>(w, w.ts_dgqzylzs);
     QVERIFY(main);
     QCOMPARE(main->numbers()->count(), 35);  // the type's 1 … 35, not 1 … 40
@@ -147,7 +127,7 @@ void NumberChartPageTest::analysisGetsTheOmissionSeries() {
     RecordingOpener opener;
     f.ctx.analysis = &opener;
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     const std::int32_t issue_before = f.ws.s_dm.view().current;
     auto* page = open_page<OmissionChartPage>(w, w.ts_fhylzs);
     QVERIFY(page);
@@ -170,7 +150,7 @@ void NumberChartPageTest::crossHairFollowsThePointerUntilARepaint() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     auto* page = open_page<SpreadChartPage>(w, w.ts_average);
     QVERIFY(page);
     const QImage before = page->image()->image();
@@ -189,7 +169,7 @@ void NumberChartPageTest::screenshots() {
     AppFixture f;
     many_draws(f, 100);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     const std::pair<QWidget*, const char*> pages[] = {
         {w.ts_ysd, "number_chart_remainders.png"},
         {w.ts_jgd, "number_chart_gaps.png"},

@@ -31,26 +31,6 @@ QStringList texts(std::initializer_list<const char*> items) {
     return out;
 }
 
-// n draws of five neighbouring numbers, issues from 2009001.
-void many_draws(AppFixture& f, int n) {
-    f.write_types(AppFixture::shipped_types());
-    std::vector<DrawRecord> draws;
-    for (int i = 0; i < n; ++i) {
-        const int b = i % 31;
-        draws.push_back(AppFixture::draw(
-            2009001 + i, {b + 1, b + 2, b + 3, b + 4, b + 5, i % 11 + 1, i % 11 + 2}));
-    }
-    f.write_history(0, draws);
-    copy_pictures(f);
-    QVERIFY(f.ws.open());
-}
-
-void show(Tf_fxd& w) {
-    w.resize(1200, 700);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-}
-
 QString header(const OmissionTablePage& page, int column) {
     return page.model()->headerData(column, Qt::Horizontal).toString();
 }
@@ -147,7 +127,7 @@ void TrendAnalysisWindowTest::nineteenPagesBuiltWhenFirstActive() {
     QCOMPARE(w.ts_average->objectName(), QStringLiteral("ts_average"));
     QVERIFY(!w.content_of(w.ts_zhyltb));  // nothing before the first show
 
-    show(w);
+    show_trend(w);
     QCOMPARE(w.pc_redfxd->currentWidget(), w.ts_zhyltb);
     QVERIFY(w.zhyltb);
     QCOMPARE(w.content_of(w.ts_zhyltb), static_cast<QWidget*>(w.zhyltb));
@@ -184,7 +164,7 @@ void TrendAnalysisWindowTest::listsStartAtTheLastHundredDraws() {
     AppFixture f;
     many_draws(f, draws);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     w.pc_redfxd->setCurrentWidget(w.ts_ws_zqyltb);
     for (const OmissionTablePage* page : {static_cast<OmissionTablePage*>(w.zhyltb),
                                           static_cast<OmissionTablePage*>(w.ws_zqyltb)}) {
@@ -206,7 +186,7 @@ void TrendAnalysisWindowTest::showingAgainClearsPicksAndRefillsLists() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     pick(*w.zhyltb, {3, 9});
     QCOMPARE(w.zhyltb->model()->picks(), (std::vector<int>{3, 9}));
     w.zhyltb->cb_zhyltb_from->setCurrentIndex(4);
@@ -224,7 +204,7 @@ void TrendAnalysisWindowTest::picksBecomeThePredictDraw() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     MainOmissionPage& page = *w.zhyltb;
     const int stored = f.ws.s_dm.record_count();
 
@@ -273,7 +253,7 @@ void TrendAnalysisWindowTest::clearPredictRemovesOnlyThePredictDraw() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     MainOmissionPage& page = *w.zhyltb;
 
     // Nothing to clear: the lists keep their last issue.
@@ -294,7 +274,7 @@ void TrendAnalysisWindowTest::tailTableHasNoImport() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     click(*w.zhyltb, Qt::RightButton, w.zhyltb->model()->selection_row(), 1);
     QVERIFY(w.n_importpredict->isVisible());
     w.pm2->hide();
@@ -315,7 +295,7 @@ void TrendAnalysisWindowTest::ordersAndFiltersShowInTheTable() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     MainOmissionPage& page = *w.zhyltb;
 
     // 35 numbers in 3 parts: 11, 12 and 12 columns.
@@ -376,7 +356,7 @@ void TrendAnalysisWindowTest::specialTableHasNoSelection() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     w.pc_redfxd->setCurrentWidget(w.ts_fqyltb);
     SpecialOmissionPage& page = *w.fqyltb;
     QCOMPARE(page.model()->columnCount(), 12 + 2);
@@ -399,7 +379,7 @@ void TrendAnalysisWindowTest::paintedColours() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     MainOmissionPage& page = *w.zhyltb;
 
     const QImage miss = painted(page, 0, 2);  // 02 not in the first draw: "1"
@@ -452,7 +432,7 @@ void TrendAnalysisWindowTest::displayModes() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     MainOmissionPage& page = *w.zhyltb;
     w.n_display_modes[static_cast<std::size_t>(mode)]->trigger();
     QCOMPARE(static_cast<int>(w.display_mode), mode);
@@ -475,7 +455,7 @@ void TrendAnalysisWindowTest::scrollTimerStopsOnAnotherPage() {
     AppFixture f;
     many_draws(f, 80);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     QScrollBar* bar = w.zhyltb->sg_zhyltb->verticalScrollBar();
     QVERIFY(bar->maximum() > 10);
     bar->setValue(5);
@@ -509,7 +489,7 @@ void TrendAnalysisWindowTest::rightClickElsewhereOpensTheViewMenu() {
     AppFixture f;
     six_draws(f);
     Tf_fxd w(f.ctx);
-    show(w);
+    show_trend(w);
     click(*w.zhyltb, Qt::RightButton, 2, 3);
     QVERIFY(w.pm1->isVisible());
     QVERIFY(!w.pm2->isVisible());
@@ -557,10 +537,7 @@ void TrendAnalysisWindowTest::crossHairErasesItsLastPair() {
 
 void TrendAnalysisWindowTest::screenshotsOfTheTables() {
     AppFixture f;
-    std::filesystem::copy(DUZUVAD_SHIPPED_DIR "/database", f.dir() / "database",
-                          std::filesystem::copy_options::recursive);
-    copy_pictures(f);
-    QVERIFY(f.ws.open());
+    shipped_draws(f);
     Tf_fxd w(f.ctx);
     w.resize(1280, 760);
     w.show();

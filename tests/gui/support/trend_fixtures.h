@@ -5,7 +5,9 @@
 #include <QtTest>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
+#include "gui/views/trend_analysis_window.h"
 #include "tests/gui/support/app_fixture.h"
 
 namespace duzuvad::gui::test {
@@ -27,6 +29,36 @@ inline void six_draws(AppFixture& f) {
                         AppFixture::draw(2009006, {6, 12, 18, 24, 30, 7, 8})});
     copy_pictures(f);
     QVERIFY(f.ws.open());
+}
+
+// The shipped draw database, with the pictures.
+inline void shipped_draws(AppFixture& f) {
+    std::filesystem::copy(DUZUVAD_SHIPPED_DIR "/database", f.dir() / "database",
+                          std::filesystem::copy_options::recursive);
+    copy_pictures(f);
+    QVERIFY(f.ws.open());
+}
+
+// 超级大乐透 with n draws of five neighbouring numbers whose first climbs 1 .. 31 and starts
+// again (number 1 is drawn in every 31st draw); issues from 2009001.
+inline void many_draws(AppFixture& f, int n) {
+    f.write_types(AppFixture::shipped_types());
+    std::vector<DrawRecord> draws;
+    for (int i = 0; i < n; ++i) {
+        const int b = i % 31;
+        draws.push_back(AppFixture::draw(
+            2009001 + i, {b + 1, b + 2, b + 3, b + 4, b + 5, i % 11 + 1, i % 11 + 2}));
+    }
+    f.write_history(0, draws);
+    copy_pictures(f);
+    QVERIFY(f.ws.open());
+}
+
+// The trend analysis window shown at a size its pages lay out in.
+inline void show_trend(Tf_fxd& w) {
+    w.resize(1200, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
 }
 
 // Whether some pixel of the image is within a small distance of the colour (text is smoothed).
