@@ -32,6 +32,11 @@ IndicatorTrendPage* open_page(Tf_fxd& w) {
     return qobject_cast<IndicatorTrendPage*>(w.content_of(w.ts_zbzs));
 }
 
+// The sum, the indicator most of these tests chart.
+bool charts_sum(IndicatorTrendPage* page) {
+    return page && page->select_expression(QStringLiteral("z_hz"));
+}
+
 void screenshot(QWidget& w, const QString& name) {
     QDir().mkpath(QStringLiteral(DUZUVAD_SCREENSHOT_DIR));
     QVERIFY(w.grab().save(QStringLiteral(DUZUVAD_SCREENSHOT_DIR "/") + name));
@@ -75,8 +80,7 @@ void IndicatorTrendPageTest::chartsTheIndicatorAndItsFeature() {
     six_draws(f);
     Tf_fxd w(f.ctx);
     IndicatorTrendPage* page = open_page(w);
-    QVERIFY(page);
-    QVERIFY(page->select_expression(QStringLiteral("z_hz")));
+    QVERIFY(charts_sum(page));
     // Sums 76, 75, 89, 15, 93, 90: the parity chart is labelled and runs from 0 to 3.
     QCOMPARE(page->indicator_chart().last, 6);
     QCOMPARE(page->indicator_chart().points[4].value, 15);
@@ -108,8 +112,7 @@ void IndicatorTrendPageTest::zoomAndExtendFollowTheViewRules() {
     many_draws(f, 200);
     Tf_fxd w(f.ctx);
     IndicatorTrendPage* page = open_page(w);
-    QVERIFY(page);
-    QVERIFY(page->select_expression(QStringLiteral("z_hz")));
+    QVERIFY(charts_sum(page));
     QCOMPARE(page->indicator_chart().first_shown, 140);  // the newest 61 draws
     QCOMPARE(page->sb_zbzs_h->value(), 140);
     page->b_zbzs_fd->click();
@@ -140,8 +143,7 @@ void IndicatorTrendPageTest::seriesIsBuiltOnlyWhenItsSourceChanges() {
     many_draws(f, 100);
     Tf_fxd w(f.ctx);
     IndicatorTrendPage* page = open_page(w);
-    QVERIFY(page);
-    QVERIFY(page->select_expression(QStringLiteral("z_hz")));
+    QVERIFY(charts_sum(page));
     const int builds = page->series_builds();
     for (int i = 0; i < 5; ++i)
         page->scroll_step(false);
@@ -172,8 +174,7 @@ void IndicatorTrendPageTest::formulaErrorKeepsTheImage() {
     }
     Tf_fxd w(f.ctx);
     IndicatorTrendPage* page = open_page(w);
-    QVERIFY(page);
-    QVERIFY(page->select_expression(QStringLiteral("z_hz")));
+    QVERIFY(charts_sum(page));
     const QImage before = page->i_zbzs->image().copy();
     QVERIFY(page->select_expression(QStringLiteral("z_hz+(")));
     const QStringList messages = f.prompter.messages();
@@ -219,8 +220,7 @@ void IndicatorTrendPageTest::dialogsSetTheViewAndTheCharts() {
     many_draws(f, 100);
     Tf_fxd w(f.ctx);
     IndicatorTrendPage* page = open_page(w);
-    QVERIFY(page);
-    QVERIFY(page->select_expression(QStringLiteral("z_hz")));
+    QVERIFY(charts_sum(page));
     answer<Tf_largerset>([](Tf_largerset& d) {
         QCOMPARE(d.cb_count->currentText(), QStringLiteral("60"));
         d.cb_count->setCurrentText(QStringLiteral("30"));
@@ -256,8 +256,7 @@ void IndicatorTrendPageTest::mouseTrackingGatesTheCrossHair() {
     six_draws(f);
     Tf_fxd w(f.ctx);
     IndicatorTrendPage* page = open_page(w);
-    QVERIFY(page);
-    QVERIFY(page->select_expression(QStringLiteral("z_hz")));
+    QVERIFY(charts_sum(page));
     ZsdSettings s = page->settings();
     s.mouse_tracking = false;
     page->apply_settings(s);
@@ -276,8 +275,7 @@ void IndicatorTrendPageTest::screenshots() {
     many_draws(f, 120);
     Tf_fxd w(f.ctx);
     IndicatorTrendPage* page = open_page(w);
-    QVERIFY(page);
-    QVERIFY(page->select_expression(QStringLiteral("z_hz")));
+    QVERIFY(charts_sum(page));
     screenshot(w, QStringLiteral("indicator_trend_both.png"));
     page->cb_zbzs_tz->setCurrentText(QStringLiteral("遗漏"));
     page->cb_zbzs_showzbtz->setCurrentIndex(2);
