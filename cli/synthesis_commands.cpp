@@ -56,9 +56,7 @@ Synthesis build(Context& ctx, const SynthesisOptions& o, bool comparing) {
         refuse_arguments("--count: must be from 1 to " + std::to_string(slots) + " for " + o.kind);
     in.order = static_cast<SchemeListOrder>(o.order.value_or(0));
 
-    SchemeRunInput drawn;
-    set_scheme_history(drawn, ctx.ws.s_dm.view());
-    in.history = drawn.history;
+    in.history = drawn_history(ctx.ws.s_dm.view());
     in.start = scheme_start_record(in.history, o.from);
     if (comparing) {
         // Only the compared row is needed: it starts the rows, or the predict row stands alone.

@@ -10,6 +10,7 @@
 #include "engine/formula/formula_messages.h"
 #include "engine/indicators/indicator_catalogue.h"
 #include "engine/schemes/scheme_judging.h"
+#include "engine/schemes/scheme_run.h"
 
 namespace duzuvad {
 namespace {
@@ -171,9 +172,7 @@ SearchScorer::Built SearchScorer::build(const SearchSettings& settings, const Dr
     Data& d = *scorer.data_;
     d.settings = settings;
     d.context = context;
-    int drawn = std::max(history.count, 0);
-    while (drawn > 0 && history.record_at(drawn)[0] >= kCandidateIssue)
-        --drawn;
+    const int drawn = drawn_history(history).count;
     d.count = drawn;
     d.records.resize(static_cast<std::size_t>(drawn) + 1);
     for (int n = 1; n <= drawn; ++n)

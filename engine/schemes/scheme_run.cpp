@@ -265,11 +265,16 @@ std::optional<SchemeRun> run_scheme(const SchemeRunInput& input, const Indicator
     return run;
 }
 
-void set_scheme_history(SchemeRunInput& input, const DrawView& store) {
-    int drawn = store.count;
+DrawView drawn_history(const DrawView& store) {
+    int drawn = std::max(store.count, 0);
     while (drawn > 0 && store.record_at(drawn)[0] >= kCandidateIssue)
         --drawn;
-    input.history = DrawView{store.slots, drawn, drawn};
+    return DrawView{store.slots, drawn, drawn};
+}
+
+void set_scheme_history(SchemeRunInput& input, const DrawView& store) {
+    input.history = drawn_history(store);
+    const int drawn = input.history.count;
     input.predict.reset();
     for (int n = drawn + 1; n <= store.count; ++n)
         if (store.record_at(n)[0] == kPredictIssue) input.predict = store.record_at(n);

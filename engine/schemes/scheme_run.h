@@ -27,6 +27,9 @@ struct SchemeCell {
 
 struct SchemeRunInput;
 
+// The drawn records of a store's view: the candidate and predict records after them left out.
+DrawView drawn_history(const DrawView& store);
+
 // Sets the input's history to the drawn records of a store's view (the candidate and predict
 // records after them left out) and its predict row to a stored "预测区" placeholder's numbers.
 void set_scheme_history(SchemeRunInput& input, const DrawView& store);

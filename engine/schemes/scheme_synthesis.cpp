@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/data/lottery_type.h"
+#include "engine/schemes/scheme_judging.h"
 
 namespace duzuvad {
 namespace {
@@ -144,8 +145,7 @@ std::optional<Synthesis> synthesise(const SynthesisInput& input, const Indicator
 }
 
 bool synthesis_value_came(const Synthesis& s, const SynthesisRow& row, int value) {
-    if (s.kind == SchemeKind::selfsh) return row.indicator && *row.indicator == value;
-    return std::find(row.numbers.begin(), row.numbers.end(), value) != row.numbers.end();
+    return value_came(s.kind, row.numbers, row.indicator, value);
 }
 
 std::string synthesis_draw_text(const Synthesis& s, const SynthesisRow& row) {

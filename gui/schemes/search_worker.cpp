@@ -13,11 +13,10 @@
 namespace duzuvad::gui {
 
 SearchHistory::SearchHistory(const Workspace& ws) : context_(ws.indicator_context()) {
-    SchemeRunInput drawn;
-    set_scheme_history(drawn, ws.s_dm.view());
-    records_.resize(static_cast<std::size_t>(drawn.history.count) + 1);
-    for (int n = 1; n <= drawn.history.count; ++n)
-        records_[static_cast<std::size_t>(n)] = drawn.history.record_at(n);
+    const DrawView drawn = drawn_history(ws.s_dm.view());
+    records_.resize(static_cast<std::size_t>(drawn.count) + 1);
+    for (int n = 1; n <= drawn.count; ++n)
+        records_[static_cast<std::size_t>(n)] = drawn.record_at(n);
 }
 
 QStringList SearchHistory::issues() const {

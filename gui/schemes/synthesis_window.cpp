@@ -98,9 +98,7 @@ QHBoxLayout* labelled(const QString& caption, QWidget* w) {
 
 // The drawn records of the store: a user's "预测区" placeholder stays out of the rows.
 DrawView drawn_records(const AppContext& ctx) {
-    SchemeRunInput shown;
-    set_scheme_history(shown, ctx.ws.s_dm.view());
-    return shown.history;
+    return drawn_history(ctx.ws.s_dm.view());
 }
 
 // The widest text of a column over the given rows, with the grid's margin.
