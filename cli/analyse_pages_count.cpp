@@ -95,13 +95,13 @@ void print_segments(Context& ctx, const PageInput& in) {
     if (length < 1) throw Failure{kSegmentLengthMessage, kBadArguments};
     const AnalysisSeries& s = in.series;
     // Segments of the whole history; those reaching into the draws asked for are printed.
-    for (const Segment& seg : cut_segments(s.count(), length, o.position.value_or(1))) {
+    const std::vector<Segment> segments = cut_segments(s.count(), length, o.position.value_or(1));
+    const std::vector<std::int32_t> figures = segment_figures(s.values, segments, o.show);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Segment& seg = segments[i];
         if (seg.last < in.from || seg.first > in.to) continue;
-        const std::span<const std::int32_t> values(s.values.data() + seg.first,
-                                                   static_cast<std::size_t>(seg.draws()));
-        print_cells(ctx.out,
-                    {issue_at(s, seg.first), issue_at(s, seg.last), std::to_string(seg.draws()),
-                     std::to_string(segment_statistic(values, o.show))});
+        print_cells(ctx.out, {issue_at(s, seg.first), issue_at(s, seg.last),
+                              std::to_string(seg.draws()), std::to_string(figures[i])});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/indicators/indicator_values.h"
+#include "engine/indicators/segment_statistic.h"
 
 namespace duzuvad {
 namespace {
@@ -91,6 +92,18 @@ ItemCounts item_counts(const AnalysisSeries& series, int from, int to, ItemKind 
             break;
     }
     return out;
+}
+
+std::vector<std::int32_t> segment_figures(std::span<const std::int32_t> values,
+                                          const std::vector<Segment>& segments,
+                                          std::string_view name) {
+    std::vector<std::int32_t> figures;
+    figures.reserve(segments.size());
+    for (const Segment& seg : segments)
+        figures.push_back(segment_statistic(values.subspan(static_cast<std::size_t>(seg.first),
+                                                           static_cast<std::size_t>(seg.draws())),
+                                            name));
+    return figures;
 }
 
 std::vector<Segment> cut_segments(int count, int length, int position) {

@@ -43,6 +43,10 @@ std::vector<Segment> cut_segments(int count, int length, int position);
 
 // The figures "区段总和", "区段平均值", "区段最大值", "区段最小值", "区段平均振幅", "相同个数".
 std::vector<std::string> segment_figure_names();
+// The figure `name` of each segment of the values, in the segments' order.
+std::vector<std::int32_t> segment_figures(std::span<const std::int32_t> values,
+                                          const std::vector<Segment>& segments,
+                                          std::string_view name);
 
 // "遗漏值走势": per draw the omission of its value (looking back over the whole series) and
 // its absolute change from the draw before (0 at the first draw).

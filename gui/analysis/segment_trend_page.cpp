@@ -73,13 +73,9 @@ void SegmentTrendPage::rebuild() {
     segments_ =
         cut_segments(s.count(), cb_qdcd->currentText().toInt(), cb_wztj->currentText().toInt());
     std::reverse(segments_.begin(), segments_.end());
-    figures_.clear();
-    const std::string name = cb_xslr->currentText().toStdString();
-    for (const Segment& seg : segments_)
-        figures_.push_back(
-            segment_statistic(std::span<const std::int32_t>(s.values.data() + seg.first,
-                                                            static_cast<std::size_t>(seg.draws())),
-                              name));
+    const std::vector<std::int32_t> figures =
+        segment_figures(s.values, segments_, cb_xslr->currentText().toStdString());
+    figures_.assign(figures.begin(), figures.end());
     const int count = static_cast<int>(segments_.size());
     {
         // The newest twenty segments first.

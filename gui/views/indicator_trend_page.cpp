@@ -437,11 +437,12 @@ void IndicatorTrendPage::repaint_page() {
     w_.cross_hair.reset();
     i_zbzs->update();
 
-    ZsdRange range{1, last};
-    if (settings_.stat_mode == ZsdStatisticsMode::in_view)
-        range = {view_.first_shown, trend_last_in_view(view_, last)};
-    else if (settings_.stat_mode == ZsdStatisticsMode::chosen)
-        range = trend_chosen_range(zb_.series(), settings_.from_issue, settings_.to_issue);
+    const ZsdRange chosen =
+        settings_.stat_mode == ZsdStatisticsMode::chosen
+            ? trend_chosen_range(zb_.series(), settings_.from_issue, settings_.to_issue)
+            : ZsdRange{1, last};
+    const ZsdRange range = zsd_statistics_range(settings_.stat_mode, last, view_.first_shown,
+                                                view_.points_shown, chosen.from, chosen.to);
     const std::string title = name.toStdString();
     m_zbzs_tj->setPlainText(q(trend_statistics_line(zb_.series(), title, range)) +
                             QStringLiteral("\n") +

@@ -139,17 +139,11 @@ int OmissionTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant OmissionTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    switch (role) {
-        case Qt::DisplayRole:
-            return look(index.row(), index.column()).text;
-        case Qt::BackgroundRole:
-            return look(index.row(), index.column()).background;
-        case Qt::ForegroundRole:
-            return look(index.row(), index.column()).text_colour;
-        default:
-            return {};
-    }
+    // Only these roles are looked up: the others would build a cell's look for nothing.
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole))
+        return {};
+    return look_data(look(index.row(), index.column()), role);
 }
 
 QVariant look_data(const OmissionTableModel::Look& look, int role) {

@@ -24,6 +24,11 @@ void RemainderChartPage::draw() {
     const int height = image_->image().height();
     const DrawView h = history();
     const std::vector<int> rows = shown_rows();
+    // Each shown draw's remainders once; a band reads only positions every row has.
+    std::vector<std::vector<int>> rem;
+    rem.reserve(rows.size());
+    for (int row : rows)
+        rem.push_back(remainders(type(), h.record_at(row), divisor));
     const QFontMetrics m(image_->font());
     QPainter* p = nullptr;
     for (int k = 1; k <= n; ++k) {
@@ -51,7 +56,8 @@ void RemainderChartPage::draw() {
         QPoint before;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const DrawRecord& d = h.record_at(rows[i]);
-            const int r = remainders(type(), d, divisor)[static_cast<std::size_t>(k - 1)];
+            if (static_cast<std::size_t>(k) > rem[i].size()) continue;
+            const int r = rem[i][static_cast<std::size_t>(k - 1)];
             const QPoint at = a.DrawPoint(*p, rows[i], r, 3, d[0] == kPredictIssue);
             p->setPen(Qt::black);
             if (i > 0) p->drawLine(before, at);
