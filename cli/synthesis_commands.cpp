@@ -59,15 +59,14 @@ Synthesis build(Context& ctx, const SynthesisOptions& o, bool comparing) {
     in.history = drawn_history(ctx.ws.s_dm.view());
     in.start = scheme_start_record(in.history, o.from);
     if (comparing) {
-        // Only the compared row is needed: it starts the rows, or the predict row stands alone.
-        in.start = in.history.count + 1;
+        std::optional<int> record;
         if (o.issue) {
-            in.start = 0;
             for (int n = 1; n <= in.history.count; ++n)
-                if (in.history.record_at(n)[0] == *o.issue) in.start = n;
-            if (in.start == 0)
+                if (in.history.record_at(n)[0] == *o.issue) record = n;
+            if (!record)
                 refuse_arguments("--issue: no draw with issue " + std::to_string(*o.issue));
         }
+        set_comparison_rows(in, record);
     }
 
     const SchemeSource source = read_scheme_source(ctx, in.kind, o.file);

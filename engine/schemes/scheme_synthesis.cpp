@@ -144,6 +144,12 @@ std::optional<Synthesis> synthesise(const SynthesisInput& input, const Indicator
     return s;
 }
 
+void set_comparison_rows(SynthesisInput& input, std::optional<int> record) {
+    if (record) input.history.count = std::clamp(*record, 0, input.history.count);
+    input.history.current = input.history.count;
+    input.start = record ? input.history.count : input.history.count + 1;
+}
+
 bool synthesis_value_came(const Synthesis& s, const SynthesisRow& row, int value) {
     return value_came(s.kind, row.numbers, row.indicator, value);
 }

@@ -64,6 +64,11 @@ struct Synthesis {
 std::optional<Synthesis> synthesise(const SynthesisInput& input, const IndicatorContext& context,
                                     const Progress& progress = {});
 
+// "方案比较" of drawn record `record` (1..history.count), or of the predict row without one: the
+// history ends at that draw and the rows start there, so the window and the CLI build the same
+// rows and report the same failures. The compared row is then the first row built.
+void set_comparison_rows(SynthesisInput& input, std::optional<int> record);
+
 // "方案组合": the header, then one row per draw and the "预测期" row, cells as shown. The past
 // rows are numbered from first_row_number on.
 std::vector<std::vector<std::string>> combination_grid(const Synthesis& s,

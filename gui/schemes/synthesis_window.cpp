@@ -460,14 +460,12 @@ void Tf_fazh::build_comparison() {
     SynthesisInput input;
     input.kind = kind(comparison_page);
     input.history = drawn;
-    if (!predict) input.history.count = chosen;
-    input.history.current = input.history.count;
-    input.start = input.history.count;
+    set_comparison_rows(input, predict ? std::nullopt : std::optional<int>(chosen));
     std::optional<Synthesis> s = run(input);
     if (!s || s->rows.empty()) return;
     comparison_ = std::move(s);
     stale_[comparison_page] = false;
-    const SynthesisRow& row = predict ? comparison_->rows.back() : comparison_->rows.front();
+    const SynthesisRow& row = comparison_->rows.front();
     fabj_model->set_cells(comparison_cells(*comparison_, row));
     size_comparison_columns();
     e_fabj_ycq->setText(predict ? QString::fromUtf8(kNotDrawnText)

@@ -118,6 +118,25 @@ TEST(SchemeSynthesis, ComparisonCountsWhatCame) {
     EXPECT_EQ(comparison_draw_text(f.slots[2], f.ctx), "03 07 11 19 35 -01 12 ");
 }
 
+// The comparison's own rows start at the compared draw and give the row the combination shows.
+TEST(SchemeSynthesis, ComparisonRowsStartAtTheComparedDraw) {
+    Fixture f;
+    const Synthesis all = f.synthesis(SchemeKind::hmsh, {3, 10});
+    for (const std::optional<int> record : {std::optional<int>(2), std::optional<int>()}) {
+        SynthesisInput in;
+        in.kind = SchemeKind::hmsh;
+        in.history = whole(f.slots);
+        in.set = &f.set;
+        in.selection.schemes = {3, 10};
+        set_comparison_rows(in, record);
+        const std::optional<Synthesis> one = synthesise(in, f.ctx);
+        ASSERT_TRUE(one);
+        const SynthesisRow& expected = record ? all.rows.front() : all.rows.back();
+        EXPECT_EQ(one->rows.front().issue, expected.issue);
+        EXPECT_EQ(comparison_grid(*one, one->rows.front()), comparison_grid(all, expected));
+    }
+}
+
 TEST(SchemeSynthesis, SpecialKillKeepsTheSpecialRange) {
     Fixture f;
     SchemeSet set(60);
