@@ -48,6 +48,9 @@ std::vector<Command> add_indicator_trend_commands(CLI::App& program);     // tre
 std::vector<Command> add_distribution_chart_commands(CLI::App& program);  // fbd
 std::vector<Command> add_number_chart_commands(
     CLI::App& program);  // remainders, gaps, spread, omission-entries
+std::vector<Command> add_matrix_commands(CLI::App& program);  // matrix-lines, matrix-group
+std::vector<Command> add_conversion_commands(
+    CLI::App& program);  // convert, convert-back, convert-kill
 
 // A command with its one-line summary, listed under "Commands" in the program's help.
 CLI::App* add_command(CLI::App& program, const std::string& name, const std::string& summary);
@@ -69,6 +72,11 @@ void add_coldhot_options(CLI::App& command, std::string& main, std::string& spec
 void apply_coldhot_options(Workspace& ws, const std::string& main, const std::string& special);
 void add_predict_option(CLI::App& command, std::string& picks);
 void apply_predict_option(Workspace& ws, const std::string& picks);
+
+// "--matrix FILE.jz": the matrix codes read this order instead of the exported one, for this run
+// only. The apply function throws Failure for a file it cannot read.
+void add_matrix_option(CLI::App& command, std::string& file);
+void apply_matrix_option(Workspace& ws, const std::string& file);
 
 // "usage: duzuvad-cli value --issue I --code C", made from the options so that it cannot drift.
 std::string synopsis(const CLI::App& parser);

@@ -12,12 +12,14 @@ namespace {
 struct ValueOptions {
     std::optional<int> issue;
     std::string code;
+    std::string matrix;
 };
 
 struct ValuesOptions {
     std::vector<std::string> codes;
     std::optional<int> from;
     std::optional<int> to;
+    std::string matrix;
 };
 
 // The record number of the draw with this issue.
@@ -45,6 +47,7 @@ std::vector<CompiledIndicator> known_codes(const std::vector<std::string>& codes
 
 void run_value(Context& ctx, const ValueOptions& o) {
     const CompiledIndicator code = known_codes({o.code}).front();
+    apply_matrix_option(ctx.ws, o.matrix);
     const t_s_dm& store = ctx.ws.s_dm;
     const int at = record_of_issue(store, *o.issue);
     ctx.out << value(ctx.ws.indicator_context(), code, store.view_at(at)) << "\n";
@@ -61,6 +64,7 @@ std::vector<std::string> split_codes(const std::string& text) {
 // One line per draw: the issue, then each code's value, separated by tabs.
 void run_values(Context& ctx, const ValuesOptions& o) {
     const std::vector<CompiledIndicator> codes = known_codes(o.codes);
+    apply_matrix_option(ctx.ws, o.matrix);
     const t_s_dm& store = ctx.ws.s_dm;
     if (store.record_count() == 0) throw Failure{"the history holds no draw"};
     const int from = o.from ? record_of_issue(store, *o.from) : 1;
@@ -94,6 +98,7 @@ std::vector<Command> add_indicator_commands(CLI::App& program) {
     CLI::App* value = add_command(program, "value", "one indicator value of one draw");
     add_number_option(*value, "--issue", one->issue, "I", "the draw's issue")->required();
     value->add_option("--code", one->code, "the indicator code")->type_name("C")->required();
+    add_matrix_option(*value, one->matrix);
 
     auto many = std::make_shared<ValuesOptions>();
     CLI::App* values = add_command(program, "values",
@@ -112,6 +117,7 @@ std::vector<Command> add_indicator_commands(CLI::App& program) {
         ->required();
     add_number_option(*values, "--from", many->from, "I", "the first draw's issue");
     add_number_option(*values, "--to", many->to, "I", "the last draw's issue");
+    add_matrix_option(*values, many->matrix);
 
     auto code = std::make_shared<std::string>();
     CLI::App* describe = add_command(program, "describe", "an indicator's name and range");

@@ -61,4 +61,18 @@ void apply_predict_option(Workspace& ws, const std::string& picks) {
     if (!error.empty()) throw Failure{error};
 }
 
+void add_matrix_option(CLI::App& command, std::string& file) {
+    command
+        .add_option("--matrix", file, "the matrix order (*.jz) the c_hnskhkn/c_hnszhxt codes read")
+        ->type_name("FILE.jz");
+}
+
+void apply_matrix_option(Workspace& ws, const std::string& file) {
+    if (file.empty()) return;
+    MatrixOrder order;
+    const std::string error = read_jz(file, order);
+    if (!error.empty()) throw Failure{error};
+    ws.use_filter_matrix(order);
+}
+
 }  // namespace duzuvad::cli

@@ -25,7 +25,36 @@ bool Workspace::open() {
     cur_cpstyle = 0;
     refresh_current(false);
     partitions.build(cur.cur_zh_to);
+    load_filter_matrix();
     return load_history();
+}
+
+namespace {
+constexpr const char* kFilterMatrixFile = "save/filterhns.jz";
+}
+
+void Workspace::load_filter_matrix() {
+    const std::filesystem::path file = data_path(kFilterMatrixFile);
+    std::error_code ec;
+    filter_matrix_ = MatrixOrder{};
+    if (!std::filesystem::exists(file, ec)) return;
+    MatrixOrder order;
+    const std::string why = read_jz(file, order);
+    if (why.empty())
+        filter_matrix_ = order;
+    else
+        warnings_.push_back(why + "，过滤系统的行列式条件改用常规行列式");
+}
+
+std::string Workspace::set_filter_matrix(const MatrixOrder& order) {
+    filter_matrix_ = order;
+    return write_jz(data_path(kFilterMatrixFile), order);
+}
+
+IndicatorContext Workspace::indicator_context() const {
+    IndicatorContext ctx(cur, coldhot);
+    ctx.matrix = filter_matrix_.cells;
+    return ctx;
 }
 
 bool Workspace::load_history() {

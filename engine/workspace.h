@@ -12,6 +12,7 @@
 #include "engine/indicators/indicator_catalogue.h"
 #include "engine/indicators/indicator_values.h"
 #include "engine/indicators/partition.h"
+#include "engine/trends/matrix_order.h"
 
 namespace duzuvad {
 
@@ -44,10 +45,18 @@ public:
     std::string save_types();
 
     // What indicator values need besides the draws, for the current type and settings.
-    IndicatorContext indicator_context() const { return IndicatorContext(cur, coldhot); }
+    IndicatorContext indicator_context() const;
     // Fills coldhot_lists over the window ending at the draw with this issue (at the current draw
     // of s_dm when no draw has it); false when the issue was not found.
     bool classify_cold_hot(std::int32_t issue);
+    // The order the filter's matrix conditions read, kept in save\filterhns.jz so that a saved
+    // condition means the same matrix after a restart. Empty on success, else the reason (the
+    // order is taken either way).
+    std::string set_filter_matrix(const MatrixOrder& order);
+    // Takes the order for this run only.
+    void use_filter_matrix(const MatrixOrder& order) { filter_matrix_ = order; }
+    const MatrixOrder& filter_matrix() const { return filter_matrix_; }
+
     // Sets the current descriptor; false (name and range unchanged) for a code not catalogued.
     bool describe(std::string_view code) { return duzuvad::describe(cur, code, descriptor); }
 
@@ -67,6 +76,9 @@ public:
 
 private:
     bool load_history();
+    void load_filter_matrix();
+
+    MatrixOrder filter_matrix_;
     std::vector<std::string> warnings_;
 };
 

@@ -42,10 +42,6 @@ struct CompositeIndicator {
 // reading nor evaluation can recurse without bound.
 inline constexpr int kMaxCompositeNesting = 4;
 
-// The matrix codes lay the numbers out in the program's number layout: cell k (from 0) holds the
-// number k + 1, and there are this many cells.
-inline constexpr int kNumberLayoutCells = 100;
-
 // Pattern values of the combination codes, given the formula values at this draw (now), at the
 // draw before (back1) and two draws before (back2).
 std::int32_t two_formula_pattern(int type, const std::array<std::int32_t, 2>& now,

@@ -48,15 +48,17 @@ std::int64_t pairs(const AreaNumbers& a, const AreaNumbers& b, bool distinct, bo
     return n;
 }
 
-// The matrix codes: cells (row i, column j) = number i * cols + j + 1 for the first 100 cells.
-std::int32_t matrix_value(Kind kind, std::int64_t mode, std::int64_t cols, std::int64_t rows,
-                          const AreaNumbers& n) {
+// The matrix codes over the context's order: cell (row i, column j) is matrix[i * cols + j]; a
+// matrix larger than the order has only empty cells beyond it.
+std::int32_t matrix_value(const MatrixCells& matrix, Kind kind, std::int64_t mode,
+                          std::int64_t cols, std::int64_t rows, const AreaNumbers& n) {
     cols = std::max<std::int64_t>(cols, 0);
     rows = std::max<std::int64_t>(rows, 0);
-    const std::int64_t cells = std::min<std::int64_t>(kNumberLayoutCells, cols * rows);
+    const std::int64_t cells = std::min<std::int64_t>(kMatrixCells, cols * rows);
     std::vector<std::int64_t> hit_rows, hit_cols;
     for (std::int64_t cell = 0; cell < cells; ++cell) {
-        if (!holds(n, cell + 1)) continue;
+        const std::uint8_t number = matrix[static_cast<std::size_t>(cell)];
+        if (number == kEmptyMatrixCell || !holds(n, number)) continue;
         hit_rows.push_back(cell / cols);
         hit_cols.push_back(cell % cols);
     }
@@ -168,7 +170,7 @@ std::int32_t composite_value(const IndicatorContext& ctx, const CompositeIndicat
         }
         case Kind::hnskhkn:
         case Kind::hnszhxt:
-            return matrix_value(code.kind, p0, p1, p2, n);
+            return matrix_value(ctx.matrix, code.kind, p0, p1, p2, n);
         case Kind::ys:
             // No number leaves a remainder by 0.
             if (p1 == 0) return 0;

@@ -6,6 +6,13 @@
 
 namespace duzuvad {
 
+MatrixCells regular_matrix_cells() {
+    MatrixCells cells{};
+    for (int k = 0; k < kMatrixCells; ++k)
+        cells[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k + 1);
+    return cells;
+}
+
 IndicatorContext::IndicatorContext(const CurrentType& current, const ColdHotSettings& settings)
     : type(current), coldhot(settings) {
     partitions.build(current.cur_zh_to);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +22,14 @@ inline constexpr std::int32_t kUnknownIndicatorValue = -999;
 inline constexpr int kMaxMainNumbers = 7;
 inline constexpr int kMaxSpecialNumbers = 7;
 
+// The order the matrix codes lay the numbers out in: a matrix of `cols` columns has in cell
+// (row i, column j) the number cells[i * cols + j]; kEmptyMatrixCell marks a cell without one.
+inline constexpr int kMatrixCells = 100;
+inline constexpr std::uint8_t kEmptyMatrixCell = 99;
+using MatrixCells = std::array<std::uint8_t, kMatrixCells>;
+// Cell k (from 0) holds k + 1.
+MatrixCells regular_matrix_cells();
+
 // Everything besides the draws that a value depends on. Build it from the current type and the
 // cold/hot settings; rebuild it after a type switch or a settings change.
 struct IndicatorContext {
@@ -30,6 +39,7 @@ struct IndicatorContext {
     CurrentType type;
     PartitionTables partitions;  // over 1..cur_zh_to
     ColdHotSettings coldhot;
+    MatrixCells matrix = regular_matrix_cells();  // the filter's matrix order
 
     // Positions actually read from a draw: the type's counts, kept within 0..7 so that a damaged
     // type row never reaches past the number fields.

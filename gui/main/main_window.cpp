@@ -313,8 +313,6 @@ void Tf_main::FormShow() {
     for (int i = 0; i < pagecontrol1->count(); ++i)
         pagecontrol1->setTabVisible(i, false);
     page_count = 0;
-    for (int i = 0; i < 100; ++i)
-        number_layout[i] = static_cast<std::uint8_t>(i + 1);
     for (const QString& text : std::exchange(pending_messages_, {}))
         ctx.prompter.message(text);
 

@@ -113,7 +113,6 @@ public:
     std::uint8_t page_count = 0;
     std::array<QImage, 4> ball_pictures;  // pic\pic1.bmp .. pic\pic4.bmp
     tzbpxz_zj1 analysis_components;
-    std::array<std::uint8_t, 100> number_layout{};
     std::array<std::uint8_t, 7> latest_draw{};
     int screen_width = 0;
     int screen_height = 0;

@@ -158,6 +158,8 @@ void Tf_fxd::build_page(Page& page) {
 TrendPage* Tf_fxd::trend_page(QWidget* sheet) {
     if (TrendPage* p = make_indicator_trend_page(*this, sheet)) return p;
     if (TrendPage* p = make_distribution_chart_page(*this, sheet)) return p;
+    if (TrendPage* p = make_matrix_page(*this, sheet)) return p;
+    if (TrendPage* p = make_conversion_page(*this, sheet)) return p;
     return make_number_chart_page(*this, sheet);
 }
 

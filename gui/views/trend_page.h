@@ -28,5 +28,7 @@ protected:
 TrendPage* make_indicator_trend_page(Tf_fxd& window, QWidget* sheet);
 TrendPage* make_distribution_chart_page(Tf_fxd& window, QWidget* sheet);
 TrendPage* make_number_chart_page(Tf_fxd& window, QWidget* sheet);
+TrendPage* make_matrix_page(Tf_fxd& window, QWidget* sheet);      // "行列式"
+TrendPage* make_conversion_page(Tf_fxd& window, QWidget* sheet);  // "转换法杀号"
 
 }  // namespace duzuvad::gui

@@ -69,7 +69,8 @@ void MainWindowTest::firstStartCreatesTheDataFiles() {
     // The default draw 2008001 with 1..10 is the latest draw.
     QCOMPARE(w.latest_draw[0], 1);
     QCOMPARE(w.latest_draw[6], 7);
-    QCOMPARE(w.number_layout[99], 100);
+    // A fresh folder has no exported matrix: the filter reads the regular order.
+    QCOMPARE(f.ws.filter_matrix().cells[99], 100);
     // One draw in the window: its numbers came once, so they are cold like all the others.
     QCOMPARE(f.ws.coldhot_lists.cold.size(), std::size_t(33));
     QVERIFY(f.ws.coldhot_lists.hot.empty());

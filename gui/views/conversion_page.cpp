@@ -1,0 +1,10 @@
+#include "gui/views/trend_analysis_window.h"
+#include "gui/views/trend_page.h"
+
+namespace duzuvad::gui {
+
+TrendPage* make_conversion_page(Tf_fxd&, QWidget*) {
+    return nullptr;
+}
+
+}  // namespace duzuvad::gui
