@@ -98,49 +98,52 @@ private:
 };
 
 // One move-to-front list per column: the rank of a value is how many different values came
-// since it last appeared (the list's length when it never did).
+// since it last appeared (the list's length when it never did). Positions are kept for every
+// value below the width, absent ones holding the list's length, so a rank is one load.
 class RecencyLists {
 public:
     RecencyLists(int columns, std::size_t width)
-        : order_(static_cast<std::size_t>(std::max(columns, 0))),
-          pos_(static_cast<std::size_t>(std::max(columns, 0)),
-               std::vector<std::int32_t>(width, -1)) {}
+        : width_(width),
+          sizes_(static_cast<std::size_t>(std::max(columns, 0)), 0),
+          order_(static_cast<std::size_t>(std::max(columns, 0)) * width),
+          pos_(static_cast<std::size_t>(std::max(columns, 0)) * width, 0) {}
 
     std::int32_t rank(int column, std::int32_t value) const {
-        const auto& pos = pos_[static_cast<std::size_t>(column)];
-        if (value >= 0 && static_cast<std::size_t>(value) < pos.size()) {
-            const std::int32_t p = pos[static_cast<std::size_t>(value)];
-            if (p >= 0) return p;
-        }
-        return static_cast<std::int32_t>(order_[static_cast<std::size_t>(column)].size());
+        const std::size_t c = static_cast<std::size_t>(column);
+        if (value < 0 || static_cast<std::size_t>(value) >= width_) return sizes_[c];
+        return pos_[c * width_ + static_cast<std::size_t>(value)];
     }
 
-    // The value's rank before it moves to the front.
-    std::int32_t touch(int column, std::int32_t value) {
-        auto& order = order_[static_cast<std::size_t>(column)];
-        auto& pos = pos_[static_cast<std::size_t>(column)];
-        if (value < 0) value = 0;  // dense values never are
-        if (static_cast<std::size_t>(value) >= pos.size())
-            pos.resize(static_cast<std::size_t>(value) + 1, -1);
-        std::int32_t p = pos[static_cast<std::size_t>(value)];
-        const std::int32_t rank = p >= 0 ? p : static_cast<std::int32_t>(order.size());
-        if (p < 0) {
-            order.push_back(value);
-            p = rank;
+    // Moves the value to the front; values outside the width are left out (they never occur in
+    // tables this file builds).
+    void touch(int column, std::int32_t value) {
+        const std::size_t c = static_cast<std::size_t>(column);
+        if (value < 0 || static_cast<std::size_t>(value) >= width_) return;
+        std::int32_t* pos = pos_.data() + c * width_;
+        std::int32_t* order = order_.data() + c * width_;
+        const std::int32_t size = sizes_[c];
+        std::int32_t p = pos[value];
+        if (p == size) {
+            // A new value: every other absent value now ranks one further.
+            for (std::size_t u = 0; u < width_; ++u)
+                if (pos[u] == size) pos[u] = size + 1;
+            sizes_[c] = size + 1;
+            p = size;
         }
         for (std::int32_t i = p; i > 0; --i) {
-            const std::int32_t moved = order[static_cast<std::size_t>(i - 1)];
-            order[static_cast<std::size_t>(i)] = moved;
-            pos[static_cast<std::size_t>(moved)] = i;
+            const std::int32_t moved = order[i - 1];
+            order[i] = moved;
+            pos[moved] = i;
         }
         order[0] = value;
-        pos[static_cast<std::size_t>(value)] = 0;
-        return rank;
+        pos[value] = 0;
     }
 
 private:
-    std::vector<std::vector<std::int32_t>> order_;
-    std::vector<std::vector<std::int32_t>> pos_;
+    std::size_t width_;
+    std::vector<std::int32_t> sizes_;
+    std::vector<std::int32_t> order_;
+    std::vector<std::int32_t> pos_;
 };
 
 // The table's ranks without moving anything: each column keeps its values in order of first
@@ -450,6 +453,7 @@ ConversionKillRun conversion_kill(const ConversionTable& table, int first, int l
     RecencyLists lists(lists_needed, dense.width(rows, table.levels()));
     std::vector<int> runs(static_cast<std::size_t>(lists_needed) + 1, 0);
     std::vector<std::int32_t> chain(starts.size());
+    ConversionKill kill;
     run.kills.reserve(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         if (lists_needed > 0) lists.touch(0, dense.row(r));
@@ -461,7 +465,12 @@ ConversionKillRun conversion_kill(const ConversionTable& table, int first, int l
             j = r > 0 && table.at(r - 1, k) == table.at(r, k) ? j + 1 : 1;
             if (j == 2 || j == 3) deepest = k;
         }
-        ConversionKill kill;
+        // One scratch kill keeps its capacity from row to row; the stored copy is exact.
+        kill.absolute.clear();
+        kill.ordinary.clear();
+        kill.absolute_columns.clear();
+        kill.ordinary_columns.clear();
+        kill.right.reset();
         if (deepest > 0) {
             for (std::size_t i = 0; i < starts.size(); ++i)
                 chain[i] = starts[i].id;
@@ -481,7 +490,7 @@ ConversionKillRun conversion_kill(const ConversionTable& table, int first, int l
             finish_kill(kill);
         }
         judge(table, r, kill, run);
-        run.kills.push_back(std::move(kill));
+        run.kills.push_back(kill);
         if (progress && !progress(r + 1, rows)) {
             run.stopped = true;
             break;
