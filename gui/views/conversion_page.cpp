@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -294,6 +295,12 @@ void ConversionPage::refresh() {
     if (pc_zhb->currentWidget() == ts_zhb1) build_table();
 }
 
+void ConversionPage::scroll_step(bool down) {
+    QTableView* grid = pc_zhb->currentWidget() == ts_zhb1 ? sg_zhb1 : sg_shaccozhb1;
+    QScrollBar* bar = grid->verticalScrollBar();
+    bar->setValue(bar->value() + (down ? 1 : -1));
+}
+
 void ConversionPage::reset() {
     const int last = w_.issue_list->last_row();
     cb_zhb1sh_qsfrom->setCurrentIndex(last >= 0 ? 0 : -1);
@@ -538,7 +545,10 @@ void ConversionPage::Button55Click() {
     select_last_row(sg_zhb1sh);
     kill_model_->set_rows(std::move(rows), name, special_heading);
     size_kill_columns();
-    select_last_row(sg_shaccozhb1);
+    // The kill for the coming draw is what the run is for; the score is right below it.
+    const int bottom = kill_model_->rowCount() - 1;
+    sg_shaccozhb1->setCurrentIndex(kill_model_->index(bottom - 1, ConversionKillModel::killed));
+    sg_shaccozhb1->scrollTo(kill_model_->index(bottom, ConversionKillModel::killed));
 }
 
 void ConversionPage::size_kill_columns() {

@@ -26,6 +26,7 @@ public:
     explicit ConversionPage(Tf_fxd& window);
 
     void refresh() override;
+    void scroll_step(bool down) override;
     void reset() override;
 
     // The chosen indicators: code and name.

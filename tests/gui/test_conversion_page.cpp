@@ -302,6 +302,7 @@ void ConversionPageTest::killRunJudgesEveryDraw() {
     QCOMPARE(m.index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
     QCOMPARE(m.index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(223, 95, 245));
     QCOMPARE(page->pb_zhb1sh->value(), page->pb_zhb1sh->maximum());
+    QCOMPARE(page->sg_shaccozhb1->currentIndex(), m.index(8, 4));  // the coming draw's kill
 
     // The kill columns take the chosen width.
     QCOMPARE(page->sg_shaccozhb1->columnWidth(4), 500);
