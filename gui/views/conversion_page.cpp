@@ -146,6 +146,13 @@ ConversionPage::ConversionPage(Tf_fxd& window) : TrendPage(window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pc_zhb);
 
+    // The window's menu (display, scrolling, filter conditions) on a right click.
+    for (FixedColumnsView* grid : {sg_zhb1, sg_zhb1sh, sg_shaccozhb1}) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+            w_.popup_pm1(grid->viewport()->mapToGlobal(at));
+        });
+    }
     connect(pc_zhb, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 0 && isVisible()) build_table();
     });
