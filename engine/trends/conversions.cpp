@@ -143,6 +143,44 @@ private:
     std::vector<std::vector<std::int32_t>> pos_;
 };
 
+// The table's ranks without moving anything: each column keeps its values in order of first
+// appearance with the row they last appeared in, and a value's rank counts the values seen
+// since. The count runs over the whole short list with no data-dependent branch.
+class LastSeenTable {
+public:
+    LastSeenTable(int columns, std::size_t width)
+        : width_(width),
+          sizes_(static_cast<std::size_t>(std::max(columns, 0)), 0),
+          times_(static_cast<std::size_t>(std::max(columns, 0)) * width),
+          slots_(static_cast<std::size_t>(std::max(columns, 0)) * width, -1) {}
+
+    // Every value of a column stays below `width` (see DenseValues::width).
+    std::int32_t touch(int column, std::int32_t value, std::int32_t row) {
+        const std::size_t c = static_cast<std::size_t>(column);
+        std::int32_t* times = times_.data() + c * width_;
+        std::int32_t& slot = slots_[c * width_ + static_cast<std::size_t>(value)];
+        const std::int32_t size = sizes_[c];
+        if (slot < 0) {
+            slot = size;
+            times[size] = row;
+            sizes_[c] = size + 1;
+            return size;
+        }
+        const std::int32_t since = times[slot];
+        std::int32_t rank = 0;
+        for (std::int32_t i = 0; i < size; ++i)
+            rank += times[i] > since ? 1 : 0;
+        times[slot] = row;
+        return rank;
+    }
+
+private:
+    std::size_t width_;
+    std::vector<std::int32_t> sizes_;
+    std::vector<std::int32_t> times_;
+    std::vector<std::int32_t> slots_;
+};
+
 // The candidates 0 … largest grouped by the value they start from: candidates the table never
 // holds all behave alike, so only the first of each group needs following.
 struct CandidateStart {
@@ -300,13 +338,20 @@ ConversionTable conversion_table(const std::vector<std::int32_t>& values, int le
     ConversionTable table(rows, levels);
     levels = table.levels();
     const DenseValues dense(values);
-    RecencyLists lists(levels, dense.width(rows, levels));
-    for (int r = 0; r < rows; ++r) {
+    LastSeenTable lists(levels, dense.width(rows, levels));
+    for (int r = 0; r < rows; ++r)
         table.at(r, 0) = values[static_cast<std::size_t>(r)];
-        std::int32_t v = dense.row(r);
-        for (int k = 0; k < levels; ++k) {
-            v = lists.touch(k, v);
-            table.at(r, k + 1) = v;
+    // A band of lists at a time walks all rows, so the band's lists stay in the first-level cache.
+    constexpr int kBand = 16;
+    for (int k0 = 0; k0 < levels; k0 += kBand) {
+        const int k1 = std::min(levels, k0 + kBand);
+        for (int r = 0; r < rows; ++r) {
+            std::int32_t* row = &table.at(r, 0);
+            std::int32_t v = k0 == 0 ? dense.row(r) : row[k0];
+            for (int k = k0; k < k1; ++k) {
+                v = lists.touch(k, v, r);
+                row[k + 1] = v;
+            }
         }
     }
     return table;
