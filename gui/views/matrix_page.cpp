@@ -204,7 +204,11 @@ QWidget* MatrixPage::build_controls() {
     counts->addWidget(new QLabel(QStringLiteral("每排行列个数")), 1, 0);
     counts->addWidget(cb_hns_x_count, 1, 1);
     v->addLayout(counts);
-    connect(cb_hns_showqs, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    // Another page size starts again from the end.
+    connect(cb_hns_showqs, &QComboBox::currentIndexChanged, this, [this] {
+        placed_ = false;
+        refresh();
+    });
     connect(cb_hns_x_count, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
 
     auto* go = new QHBoxLayout;

@@ -91,6 +91,12 @@ MatrixOrder order_of(int cols, int rows, std::vector<int> numbers, const std::st
     return o;
 }
 
+// The same order as far as the matrix reaches (cells past C × R are never shown or read).
+bool same_order(const MatrixOrder& a, const MatrixOrder& b) {
+    return a.cols == b.cols && a.rows == b.rows && a.name == b.name &&
+           std::equal(a.cells.begin(), a.cells.begin() + a.cell_count(), b.cells.begin());
+}
+
 }  // namespace
 
 class MatrixPageTest : public QObject {
@@ -181,10 +187,12 @@ void MatrixPageTest::sizesAndTailModeSetTheOrder() {
     QCOMPARE(page.order(), regular_order(3, 12, false));
     page.rb_selfsize->click();
     QCOMPARE(page.order(), regular_order(3, 4, false));
+    page.cb_selfsize_row->setCurrentText(QStringLiteral("3"));
     page.cb_selfsize_col->setCurrentText(QStringLiteral("33"));
-    page.cb_selfsize_row->setCurrentText(QStringLiteral("33"));
-    QCOMPARE(page.order(), regular_order(33, 3, false));  // 33 × 33 refused, 33 × 3 kept
-    QCOMPARE(f.prompter.messages().back(), QString::fromStdString(check_matrix_size(33, 33)));
+    QCOMPARE(page.order(), regular_order(33, 3, false));
+    page.cb_selfsize_row->setCurrentText(QStringLiteral("4"));  // 132 cells: refused
+    QCOMPARE(page.order(), regular_order(33, 3, false));
+    QCOMPARE(f.prompter.messages(), QStringList{QString::fromStdString(check_matrix_size(33, 4))});
 
     QVERIFY(!page.cb_onlyone->isVisible());
     page.cb_hns_wh->setChecked(true);
@@ -328,7 +336,7 @@ void MatrixPageTest::emptyLinesAndPatternHandTheOrderOver() {
     QCOMPARE(f.ws.filter_matrix(), order);
     MatrixOrder stored;
     QCOMPARE(read_jz(f.dir() / "save" / "filterhns.jz", stored), std::string());
-    QCOMPARE(stored, order);
+    QVERIFY(same_order(stored, order));
 
     // The pattern export opens the custom-indicator page with the code.
     page.rb_66->click();
@@ -447,7 +455,7 @@ void MatrixPageTest::ordersAreSavedAndLoadedAsFiles() {
     page.rb_66->click();
     f.prompter.files << QString::fromStdString((f.dir() / "mine.jz").string());
     page.b_hns_load->click();
-    QCOMPARE(page.order(), saved);
+    QVERIFY(same_order(page.order(), saved));
     QCOMPARE(page.e_hns_c->text(), QStringLiteral("9"));
 
     // A damaged file says so by name and changes nothing.
@@ -455,7 +463,7 @@ void MatrixPageTest::ordersAreSavedAndLoadedAsFiles() {
     std::ofstream(bad) << "坏的\n40\n40\n01 02\n";
     f.prompter.files << QString::fromStdString(bad.string());
     page.b_hns_load->click();
-    QCOMPARE(page.order(), saved);
+    QVERIFY(same_order(page.order(), saved));
     QVERIFY(f.prompter.messages().back().contains(QStringLiteral("bad.jz")));
     f.prompter.files.clear();  // a cancelled dialog does nothing
     page.b_hns_load->click();
