@@ -17,6 +17,7 @@
 #include "engine/trends/matrix_order.h"
 #include "gui/filter/combination_window.h"
 #include "gui/filter/list_condition_page.h"
+#include "gui/main/main_window.h"
 #include "gui/views/matrix_dialogs.h"
 #include "gui/views/matrix_pad.h"
 #include "gui/views/matrix_page.h"
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void designedOrderIsStoredAndReloaded();
     void ordersAreSavedAndLoadedAsFiles();
     void designDialogAppliesItsPad();
+    void mainWindowHandsExportsToItsFilter();
     void screenshots();
 };
 
@@ -520,6 +522,24 @@ void MatrixPageTest::designDialogAppliesItsPad() {
         const std::string text((std::istreambuf_iterator<char>(in)), {});
         QCOMPARE(text, hls_bytes(designed));
     }
+}
+
+void MatrixPageTest::mainWindowHandsExportsToItsFilter() {
+    AppFixture f;
+    six_draws(f);
+    Tf_main w(f.ctx);
+    w.show();
+    w.f_fxd->pc_redfxd->setCurrentWidget(w.f_fxd->ts_hns);
+    auto* page = qobject_cast<MatrixPage*>(w.f_fxd->content_of(w.f_fxd->ts_hns));
+    QVERIFY(page);
+    page->cb_c[0]->setChecked(true);
+    page->e_chgs->setText(QStringLiteral("0"));
+    page->b_dcfilter->click();
+    QCOMPARE(w.f_zh->conditions().self_sets().size(), std::size_t{1});
+    QCOMPARE(w.pagecontrol1->currentWidget(), w.ts_fxd);  // no page change for a plain export
+    page->b_hns_filter3_tofilter->click();
+    QCOMPARE(w.pagecontrol1->currentWidget(), w.ts_zh);
+    QCOMPARE(w.f_zh->page_selfzb->e_formula->text(), QStringLiteral("c_hnszhxt_0_6_6"));
 }
 
 void MatrixPageTest::screenshots() {
