@@ -562,7 +562,7 @@ void TrendAnalysisWindowTest::screenshotsOfTheTables() {
     w.n_display_modes[3]->trigger();
     w.ws_zqyltb->rb_ws_show_zhspec->click();
     screenshot(w, QStringLiteral("trend_tail_block_both.png"));
-    w.pc_redfxd->setCurrentWidget(w.ts_hns);
+    w.pc_redfxd->setCurrentWidget(w.ts_extend);
     screenshot(w, QStringLiteral("trend_later_page.png"));
 }
 
