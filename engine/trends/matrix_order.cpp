@@ -30,6 +30,13 @@ std::optional<int> whole_number(std::string_view word) {
     return v;
 }
 
+// The save folder may not exist yet on a first start.
+std::string write_creating_folder(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    return write_file_atomically(file, bytes);
+}
+
 std::string two_characters(std::uint8_t cell) {
     const std::string text = std::to_string(cell);
     return text.size() < 2 ? "0" + text : text.substr(text.size() - 2);
@@ -123,7 +130,7 @@ std::string read_jz(const std::filesystem::path& file, MatrixOrder& out) {
 }
 
 std::string write_jz(const std::filesystem::path& file, const MatrixOrder& order) {
-    const std::string error = write_file_atomically(file, jz_bytes(order));
+    const std::string error = write_creating_folder(file, jz_bytes(order));
     if (error.empty()) return {};
     return "无法保存矩阵文件 " + file.string() + "：" + error;
 }
@@ -165,7 +172,7 @@ std::string write_order_names(const std::filesystem::path& file,
     std::string text;
     for (const std::string& name : names)
         text += name + "\n";
-    const std::string error = write_file_atomically(file, lines_to_gbk_text(text));
+    const std::string error = write_creating_folder(file, lines_to_gbk_text(text));
     if (error.empty()) return {};
     return "无法保存行列式列表文件 " + file.string() + "：" + error;
 }
@@ -186,7 +193,7 @@ std::string hls_bytes(const MatrixOrder& order) {
 }
 
 std::string write_hls(const std::filesystem::path& file, const MatrixOrder& order) {
-    const std::string error = write_file_atomically(file, hls_bytes(order));
+    const std::string error = write_creating_folder(file, hls_bytes(order));
     if (error.empty()) return {};
     return "无法保存行列式排列顺序文件 " + file.string() + "：" + error;
 }
