@@ -1,8 +1,10 @@
-// Conditions handed over by the analysis windows: a self-set group or a custom indicator.
+// Conditions handed over by the analysis windows: a self-set or tail group or a custom indicator.
 #include "gui/filter/combination_window.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 
+#include "engine/trends/matrix_analysis.h"
 #include "gui/filter/filter_helper.h"
 #include "gui/filter/formula_value.h"
 #include "gui/filter/group_dialogs.h"
@@ -57,6 +59,53 @@ bool Tf_zh::addforselfzb(const QString& formula, int from, int to) {
                           QString::fromStdString(conditions_.custom.entries().back().line) +
                           QStringLiteral("。现已成功导出到超强组号的自定义指标条件中"));
     return true;
+}
+
+bool Tf_zh::add_matrix_group(const std::vector<int>& numbers, const ValueList& counts,
+                             bool tolerant) {
+    const EditOutcome r = conditions_.add_self_set(numbers, counts, tolerant);
+    if (!r.done) {
+        ctx_.prompter.message(QString::fromStdString(r.message));
+        return false;
+    }
+    conditions_.self_enabled = true;
+    show_conditions();
+    ctx_.prompter.message(
+        QString::fromStdString(group_exported_message(conditions_.self_sets().back().line)));
+    return true;
+}
+
+bool Tf_zh::add_matrix_tail_group(const std::vector<int>& digits, const ValueList& counts,
+                                  bool tolerant, bool once) {
+    const EditOutcome r = conditions_.add_tail(digits, counts, tolerant, once);
+    if (!r.done) {
+        ctx_.prompter.message(QString::fromStdString(r.message));
+        return false;
+    }
+    conditions_.tail_enabled = true;
+    show_conditions();
+    ctx_.prompter.message(
+        QString::fromStdString(group_exported_message(conditions_.tails().back().line)));
+    return true;
+}
+
+bool Tf_zh::add_matrix_lines(const std::string& code, const ValueList& values, bool tolerant) {
+    const EditOutcome r = conditions_.custom.add(code, values, tolerant);
+    if (!r.done) {
+        ctx_.prompter.message(QString::fromStdString(r.message));
+        return false;
+    }
+    conditions_.custom_enabled = true;
+    show_conditions();
+    ctx_.prompter.message(QString::fromUtf8(kEmptyLinesExportedMessage));
+    return true;
+}
+
+void Tf_zh::open_custom_formula(const QString& code) {
+    pc_zh->setCurrentWidget(ts_main);
+    pc_main->setCurrentWidget(page_selfzb);
+    page_selfzb->e_formula->setText(code);
+    page_selfzb->e_values->clear();
 }
 
 }  // namespace duzuvad::gui

@@ -56,6 +56,16 @@ public:
     // takes its values from from..to.
     bool addforselfcond();
     bool addforselfzb(const QString& formula, int from, int to);
+    // The matrix page's exports, added without a dialog: a number group as a self-set entry, a
+    // tail group as a tail entry, a matrix code with its values as a custom indicator. Each says
+    // what was added, or why not.
+    bool add_matrix_group(const std::vector<int>& numbers, const ValueList& counts, bool tolerant);
+    bool add_matrix_tail_group(const std::vector<int>& digits, const ValueList& counts,
+                               bool tolerant, bool once);
+    bool add_matrix_lines(const std::string& code, const ValueList& values, bool tolerant);
+    // The custom-indicator page shown with the code in its formula edit, for the values to be
+    // chosen there.
+    void open_custom_formula(const QString& code);
     // A custom indicator exported by the indicator analysis, values chosen there: added to the
     // main, blue or special list, which is then enabled, and confirmed; the list's refusal
     // otherwise.

@@ -103,6 +103,21 @@ void Tf_main::build_pages() {
     f_tjq = new Tf_tjq(ctx);
     f_zh = new Tf_zh(ctx);
     f_fxd = new Tf_fxd(ctx);
+    f_fxd->export_group = [this](const std::vector<int>& numbers, const ValueList& counts,
+                                 bool tolerant) {
+        return f_zh->add_matrix_group(numbers, counts, tolerant);
+    };
+    f_fxd->export_tail_group = [this](const std::vector<int>& digits, const ValueList& counts,
+                                      bool tolerant, bool once) {
+        return f_zh->add_matrix_tail_group(digits, counts, tolerant, once);
+    };
+    f_fxd->export_custom = [this](const std::string& code, const ValueList& values, bool tolerant) {
+        return f_zh->add_matrix_lines(code, values, tolerant);
+    };
+    f_fxd->open_custom = [this](const QString& code) {
+        f_zh->open_custom_formula(code);
+        n_zhClick();
+    };
     f_zbpx = new Tf_zbpx(ctx);
     f_zbpxz = new Tf_zbpxz(ctx);
     f_zbpxz->export_to_filter = [this](ExportList list, const CustomEntry& entry) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/filter/filter_conditions.h"
 #include "gui/services/app_context.h"
 #include "gui/views/cross_hair.h"
 #include "gui/views/issue_list_model.h"
@@ -74,6 +75,18 @@ public:
     QWidget* ts_dgqzylzs;
     QWidget* ts_fhylzs;
     QWidget* ts_average;
+
+    // The matrix page's hand-over to the combination filter: a number group, a tail group, a
+    // custom indicator with its values (each true when added), and the custom-indicator page
+    // opened with a code. Unset where there is no filter.
+    std::function<bool(const std::vector<int>& numbers, const ValueList& counts, bool tolerant)>
+        export_group;
+    std::function<bool(const std::vector<int>& digits, const ValueList& counts, bool tolerant,
+                       bool once)>
+        export_tail_group;
+    std::function<bool(const std::string& code, const ValueList& values, bool tolerant)>
+        export_custom;
+    std::function<void(const QString& code)> open_custom;
 
     MainOmissionPage* zhyltb = nullptr;
     SpecialOmissionPage* fqyltb = nullptr;
