@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "gui/views/fixed_columns_view.h"
+
 namespace duzuvad::gui {
 
 QRect cell_text_rect(const QRect& cell) {
@@ -45,6 +47,28 @@ void DrawGridHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     painter->drawText(cell_text_rect(rect), Qt::AlignHCenter | Qt::AlignTop,
                       model()->headerData(logical_index, orientation()).toString());
     painter->restore();
+}
+
+FixedColumnsView* make_draw_grid(QAbstractItemModel* model) {
+    auto* view = new FixedColumnsView;
+    view->setHorizontalHeader(new DrawGridHeader(view));
+    view->fixed_part()->setHorizontalHeader(new DrawGridHeader(view->fixed_part()));
+    view->setModel(model);
+    view->setItemDelegate(new DrawCellDelegate(view));
+    view->fixed_part()->setItemDelegate(new DrawCellDelegate(view->fixed_part()));
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->fixed_part()->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The text sits 4 px below the cell's top.
+    const int row_height = view->fontMetrics().height() + 8;
+    view->verticalHeader()->setDefaultSectionSize(row_height);
+    view->horizontalHeader()->setFixedHeight(row_height);
+    return view;
 }
 
 }  // namespace duzuvad::gui

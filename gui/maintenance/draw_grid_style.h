@@ -5,6 +5,8 @@
 
 namespace duzuvad::gui {
 
+class FixedColumnsView;
+
 // Where a cell's text goes: centred across the cell, its top 4 pixels below the cell's top.
 QRect cell_text_rect(const QRect& cell);
 
@@ -28,5 +30,9 @@ public:
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logical_index) const override;
 };
+
+// A read-only grid over model drawn like a string grid: these cells and headers, one cell
+// selected at a time, fixed column widths, rows as high as the text plus its margins.
+FixedColumnsView* make_draw_grid(QAbstractItemModel* model);
 
 }  // namespace duzuvad::gui

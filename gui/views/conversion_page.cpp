@@ -70,25 +70,8 @@ std::vector<ConversionRowTexts> row_texts(const t_s_dm& store, const IndicatorCo
 }
 
 FixedColumnsView* make_grid(QAbstractItemModel* model, const char* name) {
-    auto* view = new FixedColumnsView;
+    FixedColumnsView* view = make_draw_grid(model);
     view->setObjectName(QString::fromLatin1(name));
-    view->setHorizontalHeader(new DrawGridHeader(view));
-    view->fixed_part()->setHorizontalHeader(new DrawGridHeader(view->fixed_part()));
-    view->setModel(model);
-    view->setItemDelegate(new DrawCellDelegate(view));
-    view->fixed_part()->setItemDelegate(new DrawCellDelegate(view->fixed_part()));
-    view->verticalHeader()->hide();
-    view->setSelectionBehavior(QAbstractItemView::SelectItems);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setWordWrap(false);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->fixed_part()->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // The text sits 4 px below the cell's top.
-    const int row_height = view->fontMetrics().height() + 8;
-    view->verticalHeader()->setDefaultSectionSize(row_height);
-    view->horizontalHeader()->setFixedHeight(row_height);
     return view;
 }
 

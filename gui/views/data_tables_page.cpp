@@ -54,28 +54,6 @@ int column_width(const QFontMetrics& fm, int grid, int column, const DataTable& 
     return std::max(64, fm.horizontalAdvance(heading) + 12);
 }
 
-FixedColumnsView* make_grid(DataTableModel* model) {
-    auto* view = new FixedColumnsView;
-    view->setHorizontalHeader(new DrawGridHeader(view));
-    view->fixed_part()->setHorizontalHeader(new DrawGridHeader(view->fixed_part()));
-    view->setModel(model);
-    view->setItemDelegate(new DrawCellDelegate(view));
-    view->fixed_part()->setItemDelegate(new DrawCellDelegate(view->fixed_part()));
-    view->verticalHeader()->hide();
-    view->setSelectionBehavior(QAbstractItemView::SelectItems);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setWordWrap(false);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->fixed_part()->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // The text sits 4 px below the cell's top.
-    const int row_height = view->fontMetrics().height() + 8;
-    view->verticalHeader()->setDefaultSectionSize(row_height);
-    view->horizontalHeader()->setFixedHeight(row_height);
-    return view;
-}
-
 QWidget* page_of(FixedColumnsView* grid) {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -89,9 +67,9 @@ QWidget* page_of(FixedColumnsView* grid) {
 DataTablesPage::DataTablesPage(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     for (auto& m : models_)
         m = new DataTableModel(this);
-    sg_cgsjb = make_grid(models_[0]);
-    sg_cgsjb2 = make_grid(models_[1]);
-    sg_cgsjb3 = make_grid(models_[2]);
+    sg_cgsjb = make_draw_grid(models_[0]);
+    sg_cgsjb2 = make_draw_grid(models_[1]);
+    sg_cgsjb3 = make_draw_grid(models_[2]);
     ts_cgsjb1 = page_of(sg_cgsjb);
     ts_cgsjb2 = page_of(sg_cgsjb2);
     ts_cgsjb3 = page_of(sg_cgsjb3);
