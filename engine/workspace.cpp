@@ -31,7 +31,15 @@ bool Workspace::open() {
 
 namespace {
 constexpr const char* kFilterMatrixFile = "save/filterhns.jz";
+
+// The file holds only the C × R cells, so the order in memory holds no more either: a code with a
+// larger matrix then reads the same empty cells before and after a restart.
+MatrixOrder as_stored(MatrixOrder order) {
+    for (int k = order.cell_count(); k < kMatrixCells; ++k)
+        order.cells[static_cast<std::size_t>(k)] = kEmptyMatrixCell;
+    return order;
 }
+}  // namespace
 
 void Workspace::load_filter_matrix() {
     const std::filesystem::path file = data_path(kFilterMatrixFile);
@@ -47,8 +55,14 @@ void Workspace::load_filter_matrix() {
 }
 
 std::string Workspace::set_filter_matrix(const MatrixOrder& order) {
-    filter_matrix_ = order;
-    return write_jz(data_path(kFilterMatrixFile), order);
+    const MatrixOrder kept = as_stored(order);
+    std::string error = write_jz(data_path(kFilterMatrixFile), kept);
+    if (error.empty()) filter_matrix_ = kept;
+    return error;
+}
+
+void Workspace::use_filter_matrix(const MatrixOrder& order) {
+    filter_matrix_ = as_stored(order);
 }
 
 IndicatorContext Workspace::indicator_context() const {

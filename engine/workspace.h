@@ -50,11 +50,11 @@ public:
     // of s_dm when no draw has it); false when the issue was not found.
     bool classify_cold_hot(std::int32_t issue);
     // The order the filter's matrix conditions read, kept in save\filterhns.jz so that a saved
-    // condition means the same matrix after a restart. Empty on success, else the reason (the
-    // order is taken either way).
+    // condition means the same matrix after a restart; cells beyond C × R are empty. Empty on
+    // success, else the reason (the order is then unchanged).
     std::string set_filter_matrix(const MatrixOrder& order);
     // Takes the order for this run only.
-    void use_filter_matrix(const MatrixOrder& order) { filter_matrix_ = order; }
+    void use_filter_matrix(const MatrixOrder& order);
     const MatrixOrder& filter_matrix() const { return filter_matrix_; }
 
     // Sets the current descriptor; false (name and range unchanged) for a code not catalogued.

@@ -97,7 +97,7 @@ std::string line_pattern_code(int kind, int cols, int rows);
 
 // "过滤助手" of the group export: per draw of the view, how many of its main numbers fall in the
 // group (in tail mode: its tails in the tail group, each tail once with count_once). The caption
-// is the Part's title ("行：一,三, 列：2, 的奖号出现个数走势图（过滤助手）" and the tail forms);
+// is the page's title ("行：一,三, 列：2, 的奖号出现个数走势图（过滤助手）" and the tail forms);
 // low … high is 0 … the group's reach.
 AnalysisSeries group_count_series(const CurrentType& type, const DrawView& history,
                                   const std::vector<int>& group, const MatrixLinePick& pick,

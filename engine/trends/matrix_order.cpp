@@ -136,7 +136,10 @@ std::string write_jz(const std::filesystem::path& file, const MatrixOrder& order
 }
 
 std::string jz_file_name(const std::string& chosen) {
-    const bool has = chosen.size() >= 3 && chosen.compare(chosen.size() - 3, 3, ".jz") == 0;
+    // "A.JZ" is a matrix file too on the systems whose file names ignore case.
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const bool has = chosen.size() >= 3 && chosen[chosen.size() - 3] == '.' &&
+                     lower(chosen[chosen.size() - 2]) == 'j' && lower(chosen.back()) == 'z';
     return has ? chosen : chosen + ".jz";
 }
 

@@ -80,6 +80,8 @@ TEST(MatrixOrder, JzFileRoundTripInGbk) {
     EXPECT_EQ(back, order);
     EXPECT_EQ(jz_file_name("甲"), "甲.jz");
     EXPECT_EQ(jz_file_name("甲.jz"), "甲.jz");
+    EXPECT_EQ(jz_file_name("甲.JZ"), "甲.JZ");
+    EXPECT_EQ(jz_file_name("甲jz"), "甲jz.jz");
 }
 
 TEST(MatrixOrder, MissingCellsAreEmpty) {
@@ -174,6 +176,31 @@ TEST(MatrixOrder, WorkspaceKeepsTheFilterOrderAcrossStarts) {
     Workspace third(dir.path());
     ASSERT_TRUE(third.open());
     EXPECT_EQ(third.filter_matrix(), sample_order());
+}
+
+TEST(MatrixOrder, ExportedOrderReadsTheSameCellsAfterARestart) {
+    // A 5 × 5 order read by a 6 × 6 code: the cells beyond the 25 are empty in memory as in the
+    // file, so the values do not change with a restart.
+    TempDir dir;
+    Workspace ws(dir.path());
+    ASSERT_TRUE(ws.open());
+    ASSERT_EQ(ws.set_filter_matrix(regular_order(5, 5, false)), "");
+    EXPECT_EQ(ws.filter_matrix().cells[24], 25);
+    EXPECT_EQ(ws.filter_matrix().cells[25], kEmptyMatrixCell);
+    Workspace again(dir.path());
+    ASSERT_TRUE(again.open());
+    EXPECT_EQ(again.filter_matrix(), ws.filter_matrix());
+    EXPECT_EQ(again.indicator_context().matrix, ws.indicator_context().matrix);
+}
+
+TEST(MatrixOrder, FailedExportLeavesTheOrder) {
+    TempDir dir;
+    Workspace ws(dir.path());
+    ASSERT_TRUE(ws.open());
+    // A folder in the file's place cannot be replaced.
+    std::filesystem::create_directories(dir.path() / "save/filterhns.jz/x");
+    EXPECT_NE(ws.set_filter_matrix(sample_order()), "");
+    EXPECT_EQ(ws.filter_matrix(), MatrixOrder{});
 }
 
 TEST(MatrixOrder, DamagedFilterOrderWarnsAndFallsBackToTheRegularOrder) {
