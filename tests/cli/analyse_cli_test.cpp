@@ -17,8 +17,7 @@ namespace {
 using namespace cli_test;
 
 CliResult analyse(const std::string& options, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " analyse " + options,
-                   scratch.path());
+    return shipped("analyse " + options, scratch);
 }
 
 int last_draw() {

@@ -15,8 +15,7 @@ namespace {
 using namespace cli_test;
 
 CliResult page(const std::string& options, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " analyse-page " + options,
-                   scratch.path());
+    return shipped("analyse-page " + options, scratch);
 }
 
 int draws() {

@@ -16,8 +16,7 @@ namespace {
 using namespace cli_test;
 
 CliResult page(const std::string& options, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " analyse-page --page " + options,
-                   scratch.path());
+    return shipped("analyse-page --page " + options, scratch);
 }
 
 // The first main number of each of the last 100 draws, oldest first.

@@ -11,10 +11,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult shipped(const std::string& arguments, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + arguments, scratch.path());
-}
-
 struct Case {
     std::string arguments;
     int status;

@@ -9,10 +9,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult shipped(const std::string& command, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
-}
-
 TEST(ConversionCli, ConvertPrintsTheTableOverTheWholeHistory) {
     TempDir scratch;
     const CliResult last = shipped("convert --code xh51 --levels 5 --last 3", scratch);

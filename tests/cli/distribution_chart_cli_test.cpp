@@ -9,10 +9,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult shipped(const std::string& command, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
-}
-
 std::vector<std::string> cells_of(const std::string& line) {
     std::vector<std::string> cells;
     std::size_t start = 0;

@@ -10,10 +10,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult shipped(const std::string& command, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
-}
-
 std::string conditions_file(const TempDir& dir, const FilterConditions& c, const char* name) {
     auto file = dir.path() / name;
     EXPECT_TRUE(save_main_conditions(file, c, {1, 35}).ok);

@@ -10,8 +10,7 @@ namespace duzuvad {
 namespace {
 
 CliResult formula(const std::string& arguments, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " formula " + arguments,
-                   scratch.path());
+    return shipped("formula " + arguments, scratch);
 }
 
 TEST(FormulaCli, PrintsOkAndTheValueOrErrorAndTheMessage) {

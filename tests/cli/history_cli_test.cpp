@@ -11,7 +11,7 @@ namespace {
 
 TEST(HistoryCli, InfoOnTheShippedData) {
     TempDir scratch;
-    CliResult r = run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " info", scratch.path());
+    CliResult r = shipped("info", scratch);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("* 0\t超级大乐透\t5 of 1-35 + 2 of 1-12"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("1\t双色球\t6 of 1-33 + 1 of 1-16"), std::string::npos);

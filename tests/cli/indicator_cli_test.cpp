@@ -8,10 +8,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult shipped(const std::string& command, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
-}
-
 // The first draws of the real history: 22 24 29 31 35 and 15 22 31 34 35 (sums 141 and 137).
 TEST(IndicatorCli, ValueOfOneCodeAtOneDraw) {
     TempDir scratch;

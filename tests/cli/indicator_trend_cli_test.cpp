@@ -8,10 +8,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult shipped(const std::string& command, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
-}
-
 // The first sums of the real history: 141, 137, 80, 74.
 TEST(IndicatorTrendCli, ValueAndFeaturePerDraw) {
     TempDir scratch;

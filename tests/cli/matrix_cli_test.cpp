@@ -15,7 +15,7 @@ namespace {
 class MatrixCli : public ::testing::Test {
 protected:
     CliResult shipped(const std::string& command) const {
-        return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
+        return duzuvad::shipped(command, scratch);
     }
     std::filesystem::path write(const std::string& name, const std::string& utf8) const {
         const std::filesystem::path file = scratch.path() / name;

@@ -9,10 +9,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult shipped(const std::string& command, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
-}
-
 // The first two draws: 22 24 29 31 35 and 03 04 06 11 ... ; the last two: 05 14 15 17 33 and
 // 04 06 08 10 14.
 TEST(NumberChartCli, PerDrawFiguresOnTheRealHistory) {

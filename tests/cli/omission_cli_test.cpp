@@ -10,10 +10,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult shipped(const std::string& command, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
-}
-
 // The last three draws of the real history: 08 10 22 26 29, 05 14 15 17 33 and 04 06 08 10 14.
 TEST(OmissionCli, TailTableOfTheLastThreeDraws) {
     TempDir scratch;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/temp_dir.h"
+
 namespace duzuvad {
 
 struct CliResult {
@@ -50,6 +52,11 @@ inline std::vector<std::string> lines_of(const std::string& text) {
 
 inline std::string quoted(const std::filesystem::path& p) {
     return "'" + p.string() + "'";
+}
+
+// Runs duzuvad-cli over the data the program ships with.
+inline CliResult shipped(const std::string& arguments, const TempDir& scratch) {
+    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + arguments, scratch.path());
 }
 
 }  // namespace duzuvad

@@ -14,10 +14,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult run(const std::string& arguments, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + arguments, scratch.path());
-}
-
 // The last fifty draws of the shipped history.
 constexpr const char* kStretch = " --from 2026046 --to 2026095";
 
@@ -42,9 +38,9 @@ TEST(SearchCli, ASeedRepeatsItsFormulaAndTheAccuracyRescores) {
     TempDir scratch;
     const std::string command =
         std::string("search --kind hmsh") + kStretch + " --band 88-100 --max-wrong-run 1 --seed 9";
-    const CliResult first = run(command, scratch);
+    const CliResult first = shipped(command, scratch);
     ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(run(command, scratch).out, first.out);
+    EXPECT_EQ(shipped(command, scratch).out, first.out);
     const std::vector<std::string> lines = lines_of(first.out);
     ASSERT_EQ(lines.size(), 3U) << first.out;
     EXPECT_TRUE(lines[0].ends_with(")%10+1")) << lines[0];
@@ -61,16 +57,16 @@ TEST(SearchCli, ASeedRepeatsItsFormulaAndTheAccuracyRescores) {
     EXPECT_LE(longest, 1);
 
     // "加速" off reads the same formulas the same way, so the seed finds the same one.
-    EXPECT_EQ(run(command + " --slow", scratch).out, first.out);
+    EXPECT_EQ(shipped(command + " --slow", scratch).out, first.out);
 }
 
 TEST(SearchCli, OptimiseKeepsTheSchemeWideLimit) {
     TempDir scratch;
     const std::string command = std::string("optimise --kind hmsh") + kStretch +
                                 " --band 80-100 --formulas 4 --wrong-per-draw 1:4 --seed 3";
-    const CliResult r = run(command, scratch);
+    const CliResult r = shipped(command, scratch);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(run(command, scratch).out, r.out);
+    EXPECT_EQ(shipped(command, scratch).out, r.out);
     const std::vector<std::string> lines = lines_of(r.out);
     ASSERT_EQ(lines.size(), 4U) << r.out;
     std::vector<int> wrong_per_draw(50, 0);
@@ -103,7 +99,7 @@ TEST(SearchCli, BadArgumentsExitWithTwo) {
          "--scheme-wrong-run: N must be 1 to 20\n"},
     };
     for (const auto& [arguments, message] : cases) {
-        const CliResult r = run(arguments, scratch);
+        const CliResult r = shipped(arguments, scratch);
         EXPECT_EQ(r.status, 2) << arguments;
         EXPECT_EQ(r.err, message) << arguments;
         EXPECT_EQ(r.out, "") << arguments;
@@ -113,7 +109,7 @@ TEST(SearchCli, BadArgumentsExitWithTwo) {
          {"search " + base + " --band 80-100 --indicator z_nothing",
           "search --kind xx" + std::string(kStretch) + " --band 80-100",
           "search " + base + " --band 80-100 --seed x", "optimise " + base + " --band 80-100"}) {
-        const CliResult r = run(arguments, scratch);
+        const CliResult r = shipped(arguments, scratch);
         EXPECT_EQ(r.status, 2) << arguments;
         EXPECT_NE(r.err.find("usage: duzuvad-cli "), std::string::npos) << arguments << r.err;
     }
@@ -124,11 +120,11 @@ TEST(SearchCli, NothingFoundExitsWithOne) {
     TempDir scratch;
     const std::string base =
         "--kind hmsh --from 2026094 --to 2026095 --band 100-100 --range 5-5 --trials 50";
-    const CliResult s = run("search " + base, scratch);
+    const CliResult s = shipped("search " + base, scratch);
     EXPECT_EQ(s.status, 1);
     EXPECT_EQ(s.out, "");
     EXPECT_EQ(s.err, "在限定的次数内没有找到符合条件的公式\n");
-    const CliResult o = run("optimise " + base + " --formulas 2", scratch);
+    const CliResult o = shipped("optimise " + base + " --formulas 2", scratch);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "在限定的次数内没有找到符合条件的公式：只找到0个，需要2个\n");

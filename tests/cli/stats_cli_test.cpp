@@ -13,8 +13,7 @@ namespace duzuvad {
 namespace {
 
 CliResult stats(const std::string& options, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " stats " + options,
-                   scratch.path());
+    return shipped("stats " + options, scratch);
 }
 
 std::vector<std::vector<std::string>> rows_of(const std::string& out) {

@@ -9,10 +9,6 @@
 namespace duzuvad {
 namespace {
 
-CliResult shipped(const std::string& command, const TempDir& scratch) {
-    return run_cli("--data-dir " + quoted(DUZUVAD_SHIPPED_DIR) + " " + command, scratch.path());
-}
-
 // Keeps empty pieces, a trailing one included.
 std::vector<std::string> split(const std::string& text, char at) {
     std::vector<std::string> parts{""};
