@@ -97,38 +97,58 @@ private:
     std::vector<std::int32_t> ids_;
 };
 
+// Per-column scratch shared by the list kinds below: a length per column and two arrays of
+// `width` entries per column.
+class ColumnArrays {
+protected:
+    ColumnArrays(int columns, std::size_t width, std::int32_t second_fill)
+        : width_(width),
+          sizes_(static_cast<std::size_t>(std::max(columns, 0)), 0),
+          first_(static_cast<std::size_t>(std::max(columns, 0)) * width),
+          second_(static_cast<std::size_t>(std::max(columns, 0)) * width, second_fill) {}
+
+    std::int32_t* first(int column) { return first_.data() + column_start(column); }
+    std::int32_t* second(int column) { return second_.data() + column_start(column); }
+    const std::int32_t* second(int column) const { return second_.data() + column_start(column); }
+    bool within(std::int32_t value) const {
+        return value >= 0 && static_cast<std::size_t>(value) < width_;
+    }
+
+    std::size_t width_;
+    std::vector<std::int32_t> sizes_;
+
+private:
+    std::size_t column_start(int column) const { return static_cast<std::size_t>(column) * width_; }
+
+    std::vector<std::int32_t> first_;
+    std::vector<std::int32_t> second_;
+};
+
 // One move-to-front list per column: the rank of a value is how many different values came
 // since it last appeared (the list's length when it never did). Positions are kept for every
 // value below the width, absent ones holding the list's length, so a rank is one load.
-class RecencyLists {
+class RecencyLists : ColumnArrays {
 public:
-    RecencyLists(int columns, std::size_t width)
-        : width_(width),
-          sizes_(static_cast<std::size_t>(std::max(columns, 0)), 0),
-          order_(static_cast<std::size_t>(std::max(columns, 0)) * width),
-          pos_(static_cast<std::size_t>(std::max(columns, 0)) * width, 0) {}
+    RecencyLists(int columns, std::size_t width) : ColumnArrays(columns, width, 0) {}
 
     std::int32_t rank(int column, std::int32_t value) const {
-        const std::size_t c = static_cast<std::size_t>(column);
-        if (value < 0 || static_cast<std::size_t>(value) >= width_) return sizes_[c];
-        return pos_[c * width_ + static_cast<std::size_t>(value)];
+        if (!within(value)) return sizes_[static_cast<std::size_t>(column)];
+        return second(column)[value];
     }
 
     // Moves the value to the front; values outside the width are left out (they never occur in
     // tables this file builds).
     void touch(int column, std::int32_t value) {
-        const std::size_t c = static_cast<std::size_t>(column);
-        if (value < 0 || static_cast<std::size_t>(value) >= width_) return;
-        std::int32_t* pos = pos_.data() + c * width_;
-        std::int32_t* order = order_.data() + c * width_;
-        const std::int32_t size = sizes_[c];
+        if (!within(value)) return;
+        std::int32_t* order = first(column);
+        std::int32_t* pos = second(column);
+        std::int32_t& size = sizes_[static_cast<std::size_t>(column)];
         std::int32_t p = pos[value];
         if (p == size) {
             // A new value: every other absent value now ranks one further.
             for (std::size_t u = 0; u < width_; ++u)
                 if (pos[u] == size) pos[u] = size + 1;
-            sizes_[c] = size + 1;
-            p = size;
+            ++size;
         }
         for (std::int32_t i = p; i > 0; --i) {
             const std::int32_t moved = order[i - 1];
@@ -138,36 +158,24 @@ public:
         order[0] = value;
         pos[value] = 0;
     }
-
-private:
-    std::size_t width_;
-    std::vector<std::int32_t> sizes_;
-    std::vector<std::int32_t> order_;
-    std::vector<std::int32_t> pos_;
 };
 
 // The table's ranks without moving anything: each column keeps its values in order of first
 // appearance with the row they last appeared in, and a value's rank counts the values seen
-// since. The count runs over the whole short list with no data-dependent branch.
-class LastSeenTable {
+// since. The count runs over the whole list with no data-dependent branch.
+class LastSeenTable : ColumnArrays {
 public:
-    LastSeenTable(int columns, std::size_t width)
-        : width_(width),
-          sizes_(static_cast<std::size_t>(std::max(columns, 0)), 0),
-          times_(static_cast<std::size_t>(std::max(columns, 0)) * width),
-          slots_(static_cast<std::size_t>(std::max(columns, 0)) * width, -1) {}
+    LastSeenTable(int columns, std::size_t width) : ColumnArrays(columns, width, -1) {}
 
     // Every value of a column stays below `width` (see DenseValues::width).
     std::int32_t touch(int column, std::int32_t value, std::int32_t row) {
-        const std::size_t c = static_cast<std::size_t>(column);
-        std::int32_t* times = times_.data() + c * width_;
-        std::int32_t& slot = slots_[c * width_ + static_cast<std::size_t>(value)];
-        const std::int32_t size = sizes_[c];
+        std::int32_t* times = first(column);
+        std::int32_t& slot = second(column)[value];
+        std::int32_t& size = sizes_[static_cast<std::size_t>(column)];
         if (slot < 0) {
             slot = size;
             times[size] = row;
-            sizes_[c] = size + 1;
-            return size;
+            return size++;
         }
         const std::int32_t since = times[slot];
         std::int32_t rank = 0;
@@ -176,12 +184,44 @@ public:
         times[slot] = row;
         return rank;
     }
+};
+
+// Recency lists for columns that only ever hold values 0 … 14: a column keeps the rank of each
+// of the values 0 … 15 in a byte of two words (absent values holding the list's length). A rank
+// is one byte; a touch adds one to every rank not beyond the touched one in a few word steps.
+class PackedLists {
+public:
+    static constexpr std::int32_t kValues = 15;
+
+    explicit PackedLists(int columns) : ranks_(static_cast<std::size_t>(std::max(columns, 0))) {}
+
+    // Any value 0 … 15; 15 is never held, so it ranks like every absent value.
+    std::int32_t rank(int column, std::int32_t value) const {
+        const Ranks& r = ranks_[static_cast<std::size_t>(column)];
+        return static_cast<std::int32_t>((r.half[value >> 3] >> shift(value)) & 0xFF);
+    }
+
+    // The value's rank before it moves to the front; at most 15 different values per column.
+    std::int32_t touch(int column, std::int32_t value) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
+        constexpr std::uint64_t kTops = 0x8080808080808080;
+        Ranks& r = ranks_[static_cast<std::size_t>(column)];
+        const std::uint64_t rank = (r.half[value >> 3] >> shift(value)) & 0xFF;
+        // Per byte, (0x80 + rank) − x keeps its top bit exactly when x ≤ rank (both ≤ 15).
+        const std::uint64_t bound = kOnes * rank | kTops;
+        for (std::uint64_t& h : r.half)
+            h += ((bound - h) & kTops) >> 7;
+        r.half[value >> 3] &= ~(std::uint64_t{0xFF} << shift(value));
+        return static_cast<std::int32_t>(rank);
+    }
 
 private:
-    std::size_t width_;
-    std::vector<std::int32_t> sizes_;
-    std::vector<std::int32_t> times_;
-    std::vector<std::int32_t> slots_;
+    struct Ranks {
+        std::uint64_t half[2] = {0, 0};
+    };
+    static int shift(std::int32_t value) { return (value & 7) * 8; }
+
+    std::vector<Ranks> ranks_;
 };
 
 // The candidates 0 … largest grouped by the value they start from: candidates the table never
@@ -341,9 +381,23 @@ ConversionTable conversion_table(const std::vector<std::int32_t>& values, int le
     ConversionTable table(rows, levels);
     levels = table.levels();
     const DenseValues dense(values);
-    LastSeenTable lists(levels, dense.width(rows, levels));
     for (int r = 0; r < rows; ++r)
         table.at(r, 0) = values[static_cast<std::size_t>(r)];
+    // A column never holds more different values than the one before it, so d ≤ 15 indicator
+    // values keep every list in one word.
+    if (dense.unseen() <= PackedLists::kValues) {
+        PackedLists lists(levels);
+        for (int r = 0; r < rows; ++r) {
+            std::int32_t* row = &table.at(r, 0);
+            std::int32_t v = dense.row(r);
+            for (int k = 0; k < levels; ++k) {
+                v = lists.touch(k, v);
+                row[k + 1] = v;
+            }
+        }
+        return table;
+    }
+    LastSeenTable lists(levels, dense.width(rows, levels));
     // A band of lists at a time walks all rows, so the band's lists stay in the first-level cache.
     constexpr int kBand = 16;
     for (int k0 = 0; k0 < levels; k0 += kBand) {
@@ -440,24 +494,22 @@ std::optional<int> ConversionKillRun::percent() const {
     return right * 100 / judged;
 }
 
-ConversionKillRun conversion_kill(const ConversionTable& table, int first, int last,
-                                  const Progress& progress) {
+namespace {
+
+// The fast kill over any list kind with touch(column, value) and rank(column, value).
+template <typename Lists>
+ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const DenseValues& dense,
+                            int first, int last, const Progress& progress) {
     ConversionKillRun run;
     const int rows = table.rows();
-    first = std::max(first, 1);
-    last = std::min(last, table.levels());
-    const DenseValues dense(table);
-    const int largest = largest_candidate(table);
-    const std::vector<CandidateStart> starts = candidate_starts(dense, largest);
-    const int lists_needed = std::max(last, 0);
-    RecencyLists lists(lists_needed, dense.width(rows, table.levels()));
-    std::vector<int> runs(static_cast<std::size_t>(lists_needed) + 1, 0);
+    const std::vector<CandidateStart> starts = candidate_starts(dense, largest_candidate(table));
+    std::vector<int> runs(static_cast<std::size_t>(last) + 1, 0);
     std::vector<std::int32_t> chain(starts.size());
     ConversionKill kill;
     run.kills.reserve(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
-        if (lists_needed > 0) lists.touch(0, dense.row(r));
-        for (int k = 1; k < lists_needed; ++k)
+        if (last > 0) lists.touch(0, dense.row(r));
+        for (int k = 1; k < last; ++k)
             lists.touch(k, table.at(r, k));
         int deepest = 0;
         for (int k = first; k <= last; ++k) {
@@ -480,9 +532,8 @@ ConversionKillRun conversion_kill(const ConversionTable& table, int first, int l
                 if (k < first) continue;
                 const int j = runs[static_cast<std::size_t>(k)];
                 if (j != 2 && j != 3) continue;
-                const std::int32_t v = table.at(r, k);
                 for (std::size_t i = 0; i < starts.size(); ++i)
-                    if (chain[i] == v) {
+                    if (chain[i] == table.at(r, k)) {
                         record_kill(kill, j, k, starts[i].first);
                         break;
                     }
@@ -497,6 +548,33 @@ ConversionKillRun conversion_kill(const ConversionTable& table, int first, int l
         }
     }
     return run;
+}
+
+// Whether the columns the kill's lists follow fit packed lists: at most 15 indicator values,
+// and conversions that stay below both 15 and the width the wide lists keep.
+bool fits_packed(const ConversionTable& table, const DenseValues& dense, int last) {
+    if (dense.unseen() > PackedLists::kValues) return false;
+    const auto limit = static_cast<std::int32_t>(
+        std::min<std::size_t>(PackedLists::kValues, dense.width(table.rows(), table.levels())));
+    for (int r = 0; r < table.rows(); ++r)
+        for (int k = 1; k < last; ++k)
+            if (table.at(r, k) < 0 || table.at(r, k) >= limit) return false;
+    return true;
+}
+
+}  // namespace
+
+ConversionKillRun conversion_kill(const ConversionTable& table, int first, int last,
+                                  const Progress& progress) {
+    first = std::max(first, 1);
+    last = std::max(std::min(last, table.levels()), 0);
+    const DenseValues dense(table);
+    if (fits_packed(table, dense, last)) {
+        PackedLists lists(last);
+        return kill_with(lists, table, dense, first, last, progress);
+    }
+    RecencyLists lists(last, dense.width(table.rows(), table.levels()));
+    return kill_with(lists, table, dense, first, last, progress);
 }
 
 ConversionKillRun conversion_kill_literal(const ConversionTable& table, int first, int last) {
