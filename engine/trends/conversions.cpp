@@ -1,6 +1,9 @@
 #include "engine/trends/conversions.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <type_traits>
 
 namespace duzuvad {
 
@@ -187,8 +190,8 @@ public:
 };
 
 // Recency lists for columns that only ever hold values 0 … 14: a column keeps the rank of each
-// of the values 0 … 15 in a byte of two words (absent values holding the list's length). A rank
-// is one byte; a touch adds one to every rank not beyond the touched one in a few word steps.
+// of the values 0 … 15 in a byte (absent values holding the list's length). A rank is one byte
+// load; a touch adds one to every rank not beyond the touched one, eight bytes per word step.
 class PackedLists {
 public:
     static constexpr std::int32_t kValues = 15;
@@ -197,29 +200,30 @@ public:
 
     // Any value 0 … 15; 15 is never held, so it ranks like every absent value.
     std::int32_t rank(int column, std::int32_t value) const {
-        const Ranks& r = ranks_[static_cast<std::size_t>(column)];
-        return static_cast<std::int32_t>((r.half[value >> 3] >> shift(value)) & 0xFF);
+        return ranks_[static_cast<std::size_t>(column)].byte[value];
     }
 
     // The value's rank before it moves to the front; at most 15 different values per column.
     std::int32_t touch(int column, std::int32_t value) {
         constexpr std::uint64_t kOnes = 0x0101010101010101;
         constexpr std::uint64_t kTops = 0x8080808080808080;
-        Ranks& r = ranks_[static_cast<std::size_t>(column)];
-        const std::uint64_t rank = (r.half[value >> 3] >> shift(value)) & 0xFF;
+        std::uint8_t* bytes = ranks_[static_cast<std::size_t>(column)].byte;
+        const std::uint8_t rank = bytes[value];
         // Per byte, (0x80 + rank) − x keeps its top bit exactly when x ≤ rank (both ≤ 15).
         const std::uint64_t bound = kOnes * rank | kTops;
-        for (std::uint64_t& h : r.half)
-            h += ((bound - h) & kTops) >> 7;
-        r.half[value >> 3] &= ~(std::uint64_t{0xFF} << shift(value));
-        return static_cast<std::int32_t>(rank);
+        std::uint64_t words[2];
+        std::memcpy(words, bytes, sizeof words);
+        for (std::uint64_t& w : words)
+            w += ((bound - w) & kTops) >> 7;
+        std::memcpy(bytes, words, sizeof words);
+        bytes[value] = 0;
+        return rank;
     }
 
 private:
-    struct Ranks {
-        std::uint64_t half[2] = {0, 0};
+    struct alignas(16) Ranks {
+        std::uint8_t byte[16] = {};
     };
-    static int shift(std::int32_t value) { return (value & 7) * 8; }
 
     std::vector<Ranks> ranks_;
 };
@@ -496,15 +500,21 @@ std::optional<int> ConversionKillRun::percent() const {
 
 namespace {
 
-// The fast kill over any list kind with touch(column, value) and rank(column, value).
-template <typename Lists>
+// The fast kill over any list kind with touch(column, value) and rank(column, value). Chain holds
+// one value per candidate group: a vector, or a short array the compiler keeps in registers
+// (spare places follow the absent value 15 and are never read).
+template <typename Chain, typename Lists>
 ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const DenseValues& dense,
                             int first, int last, const Progress& progress) {
     ConversionKillRun run;
     const int rows = table.rows();
     const std::vector<CandidateStart> starts = candidate_starts(dense, largest_candidate(table));
     std::vector<int> runs(static_cast<std::size_t>(last) + 1, 0);
-    std::vector<std::int32_t> chain(starts.size());
+    Chain chain{};
+    if constexpr (std::is_same_v<Chain, std::vector<std::int32_t>>)
+        chain.resize(starts.size());
+    else
+        chain.fill(PackedLists::kValues);
     ConversionKill kill;
     run.kills.reserve(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
@@ -550,6 +560,8 @@ ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const De
     return run;
 }
 
+constexpr std::size_t kShortChain = 8;
+
 // Whether the columns the kill's lists follow fit packed lists: at most 15 indicator values,
 // and conversions that stay below both 15 and the width the wide lists keep.
 bool fits_packed(const ConversionTable& table, const DenseValues& dense, int last) {
@@ -571,10 +583,14 @@ ConversionKillRun conversion_kill(const ConversionTable& table, int first, int l
     const DenseValues dense(table);
     if (fits_packed(table, dense, last)) {
         PackedLists lists(last);
-        return kill_with(lists, table, dense, first, last, progress);
+        // The candidate groups are the indicator's values and one for all others.
+        if (static_cast<std::size_t>(dense.unseen()) < kShortChain)
+            return kill_with<std::array<std::int32_t, kShortChain>>(lists, table, dense, first,
+                                                                    last, progress);
+        return kill_with<std::vector<std::int32_t>>(lists, table, dense, first, last, progress);
     }
     RecencyLists lists(last, dense.width(table.rows(), table.levels()));
-    return kill_with(lists, table, dense, first, last, progress);
+    return kill_with<std::vector<std::int32_t>>(lists, table, dense, first, last, progress);
 }
 
 ConversionKillRun conversion_kill_literal(const ConversionTable& table, int first, int last) {
