@@ -289,14 +289,13 @@ bool killed_holds(const std::vector<KilledValue>& killed, std::int32_t value) {
                        [value](const KilledValue& k) { return k.value == value; });
 }
 
+// Columns are recorded in ascending order already; the killed values need ordering.
 void finish_kill(ConversionKill& kill) {
     const auto by_value = [](const KilledValue& a, const KilledValue& b) {
         return a.value < b.value;
     };
     std::sort(kill.absolute.begin(), kill.absolute.end(), by_value);
     std::sort(kill.ordinary.begin(), kill.ordinary.end(), by_value);
-    std::sort(kill.absolute_columns.begin(), kill.absolute_columns.end());
-    std::sort(kill.ordinary_columns.begin(), kill.ordinary_columns.end());
 }
 
 void record_kill(ConversionKill& kill, int run, int column, std::int32_t value) {
@@ -500,6 +499,16 @@ std::optional<int> ConversionKillRun::percent() const {
 
 namespace {
 
+// Moves the counted groups into a killed list and clears the counts.
+void collect_killed(const std::vector<CandidateStart>& starts, std::vector<int>& counts,
+                    std::vector<KilledValue>& killed) {
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        if (counts[i] > 0) {
+            killed.push_back({starts[i].first, counts[i]});
+            counts[i] = 0;
+        }
+}
+
 // The fast kill over any list kind with touch(column, value) and rank(column, value). Chain holds
 // one value per candidate group: a vector, or a short array the compiler keeps in registers
 // (spare places follow the absent value 15 and are never read).
@@ -515,6 +524,9 @@ ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const De
         chain.resize(starts.size());
     else
         chain.fill(PackedLists::kValues);
+    // How many columns killed each candidate group in the current row.
+    std::vector<int> absolute(starts.size(), 0);
+    std::vector<int> ordinary(starts.size(), 0);
     ConversionKill kill;
     run.kills.reserve(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
@@ -544,11 +556,15 @@ ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const De
                 if (j != 2 && j != 3) continue;
                 for (std::size_t i = 0; i < starts.size(); ++i)
                     if (chain[i] == table.at(r, k)) {
-                        record_kill(kill, j, k, starts[i].first);
+                        ++(j == 3 ? absolute : ordinary)[i];
+                        (j == 3 ? kill.absolute_columns : kill.ordinary_columns).push_back(k);
                         break;
                     }
             }
-            finish_kill(kill);
+            // The groups run in ascending order of their first candidate, and the columns
+            // were met in ascending order, so nothing needs sorting.
+            collect_killed(starts, absolute, kill.absolute);
+            collect_killed(starts, ordinary, kill.ordinary);
         }
         judge(table, r, kill, run);
         run.kills.push_back(kill);
