@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -509,6 +510,21 @@ void collect_killed(const std::vector<CandidateStart>& starts, std::vector<int>&
         }
 }
 
+// The first of the n candidate groups whose chain holds the value; n when none does.
+template <typename Chain>
+std::size_t first_reaching(const Chain& chain, std::size_t n, std::int32_t value) {
+    if constexpr (std::is_same_v<Chain, std::vector<std::int32_t>>) {
+        return static_cast<std::size_t>(std::find(chain.begin(), chain.end(), value) -
+                                        chain.begin());
+    } else {
+        // A bit per group; spare places stay beyond n.
+        unsigned hits = 1u << n;
+        for (std::size_t i = 0; i < chain.size(); ++i)
+            hits |= (chain[i] == value ? 1u : 0u) << i;
+        return static_cast<std::size_t>(std::countr_zero(hits));
+    }
+}
+
 // The fast kill over any list kind with touch(column, value) and rank(column, value). Chain holds
 // one value per candidate group: a vector, or a short array the compiler keeps in registers
 // (spare places follow the absent value 15 and are never read).
@@ -519,6 +535,7 @@ ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const De
     const int rows = table.rows();
     const std::vector<CandidateStart> starts = candidate_starts(dense, largest_candidate(table));
     std::vector<int> runs(static_cast<std::size_t>(last) + 1, 0);
+    std::vector<int> killing(static_cast<std::size_t>(last) + 1, 0);
     Chain chain{};
     if constexpr (std::is_same_v<Chain, std::vector<std::int32_t>>)
         chain.resize(starts.size());
@@ -533,11 +550,15 @@ ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const De
         if (last > 0) lists.touch(0, dense.row(r));
         for (int k = 1; k < last; ++k)
             lists.touch(k, table.at(r, k));
-        int deepest = 0;
+        // Runs and the columns that kill, without a branch per column: equal values in
+        // random order defeat branch prediction.
+        int killing_columns = 0;
         for (int k = first; k <= last; ++k) {
-            auto& j = runs[static_cast<std::size_t>(k)];
-            j = r > 0 && table.at(r - 1, k) == table.at(r, k) ? j + 1 : 1;
-            if (j == 2 || j == 3) deepest = k;
+            int& j = runs[static_cast<std::size_t>(k)];
+            const int same = r > 0 && table.at(r - 1, k) == table.at(r, k) ? 1 : 0;
+            j = same * j + 1;
+            killing[static_cast<std::size_t>(killing_columns)] = k;
+            killing_columns += j == 2 || j == 3 ? 1 : 0;
         }
         // One scratch kill keeps its capacity from row to row; the stored copy is exact.
         kill.absolute.clear();
@@ -545,21 +566,20 @@ ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const De
         kill.absolute_columns.clear();
         kill.ordinary_columns.clear();
         kill.right.reset();
-        if (deepest > 0) {
+        if (killing_columns > 0) {
             for (std::size_t i = 0; i < starts.size(); ++i)
                 chain[i] = starts[i].id;
-            for (int k = 1; k <= deepest; ++k) {
-                for (std::int32_t& c : chain)
-                    c = lists.rank(k - 1, c);
-                if (k < first) continue;
-                const int j = runs[static_cast<std::size_t>(k)];
-                if (j != 2 && j != 3) continue;
-                for (std::size_t i = 0; i < starts.size(); ++i)
-                    if (chain[i] == table.at(r, k)) {
-                        ++(j == 3 ? absolute : ordinary)[i];
-                        (j == 3 ? kill.absolute_columns : kill.ordinary_columns).push_back(k);
-                        break;
-                    }
+            int level = 0;
+            for (int t = 0; t < killing_columns; ++t) {
+                const int k = killing[static_cast<std::size_t>(t)];
+                for (; level < k; ++level)
+                    for (std::int32_t& c : chain)
+                        c = lists.rank(level, c);
+                const std::size_t i = first_reaching(chain, starts.size(), table.at(r, k));
+                if (i == starts.size()) continue;
+                const bool three = runs[static_cast<std::size_t>(k)] == 3;
+                ++(three ? absolute : ordinary)[i];
+                (three ? kill.absolute_columns : kill.ordinary_columns).push_back(k);
             }
             // The groups run in ascending order of their first candidate, and the columns
             // were met in ascending order, so nothing needs sorting.
