@@ -78,7 +78,7 @@ void BM_KillLiteral(benchmark::State& state) {
 
 BENCHMARK(BM_TableFast)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableLiteral)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KillFast)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KillFast)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KillLiteral)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
