@@ -387,8 +387,8 @@ ConversionTable conversion_table(const std::vector<std::int32_t>& values, int le
     const DenseValues dense(values);
     for (int r = 0; r < rows; ++r)
         table.at(r, 0) = values[static_cast<std::size_t>(r)];
-    // A column never holds more different values than the one before it, so d ≤ 15 indicator
-    // values keep every list in one word.
+    // A column never holds more different values than the one before it, so with at most 15
+    // indicator values every column fits the byte ranks.
     if (dense.unseen() <= PackedLists::kValues) {
         PackedLists lists(levels);
         for (int r = 0; r < rows; ++r) {
@@ -527,7 +527,7 @@ std::size_t first_reaching(const Chain& chain, std::size_t n, std::int32_t value
 
 // The fast kill over any list kind with touch(column, value) and rank(column, value). Chain holds
 // one value per candidate group: a vector, or a short array the compiler keeps in registers
-// (spare places follow the absent value 15 and are never read).
+// (spare places start at the absent value 15 and never count as a group).
 template <typename Chain, typename Lists>
 ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const DenseValues& dense,
                             int first, int last, const Progress& progress) {
