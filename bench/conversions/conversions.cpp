@@ -37,53 +37,48 @@ void label(benchmark::State& state, std::int64_t cells) {
     state.SetItemsProcessed(state.iterations() * cells);
 }
 
-void BM_TableFast(benchmark::State& state) {
+using TableFn = ConversionTable (*)(const std::vector<std::int32_t>&, int);
+using KillFn = ConversionKillRun (*)(const ConversionTable&, int, int);
+
+void run_table(benchmark::State& state, TableFn build) {
     const std::vector<std::int32_t>& values = series_of(state);
     for (auto _ : state) {
-        const ConversionTable t = conversion_table(values, kConversionLevels);
+        const ConversionTable t = build(values, kConversionLevels);
         benchmark::DoNotOptimize(t.at(t.rows() - 1, kConversionLevels));
     }
     label(state, static_cast<std::int64_t>(values.size()) * kConversionLevels);
 }
 
-void BM_TableLiteral(benchmark::State& state) {
-    const std::vector<std::int32_t>& values = series_of(state);
+void run_kill(benchmark::State& state, KillFn kill) {
+    const ConversionTable table = conversion_table(series_of(state), kConversionLevels);
+    ConversionKillRun run;
     for (auto _ : state) {
-        const ConversionTable t = conversion_table_literal(values, kConversionLevels);
-        benchmark::DoNotOptimize(t.at(t.rows() - 1, kConversionLevels));
+        run = kill(table, 1, kConversionLevels);
+        benchmark::DoNotOptimize(run.right);
     }
-    label(state, static_cast<std::int64_t>(values.size()) * kConversionLevels);
-}
-
-void report_kill(benchmark::State& state, const ConversionKillRun& run) {
     state.counters["judged"] = run.judged;
     state.counters["right"] = run.right;
     label(state, static_cast<std::int64_t>(run.kills.size()));
 }
 
-void BM_KillFast(benchmark::State& state) {
-    const ConversionTable table = conversion_table(series_of(state), kConversionLevels);
-    ConversionKillRun run;
-    for (auto _ : state) {
-        run = conversion_kill(table, 1, kConversionLevels);
-        benchmark::DoNotOptimize(run.right);
-    }
-    report_kill(state, run);
+void BM_TableFast(benchmark::State& state) {
+    run_table(state, conversion_table);
 }
-
+void BM_TableLiteral(benchmark::State& state) {
+    run_table(state, conversion_table_literal);
+}
+void BM_KillFast(benchmark::State& state) {
+    run_kill(state, [](const ConversionTable& t, int first, int last) {
+        return conversion_kill(t, first, last);
+    });
+}
 void BM_KillLiteral(benchmark::State& state) {
-    const ConversionTable table = conversion_table(series_of(state), kConversionLevels);
-    ConversionKillRun run;
-    for (auto _ : state) {
-        run = conversion_kill_literal(table, 1, kConversionLevels);
-        benchmark::DoNotOptimize(run.right);
-    }
-    report_kill(state, run);
+    run_kill(state, conversion_kill_literal);
 }
 
 BENCHMARK(BM_TableFast)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableLiteral)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KillFast)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KillFast)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KillLiteral)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

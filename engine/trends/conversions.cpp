@@ -1,6 +1,10 @@
 #include "engine/trends/conversions.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 namespace duzuvad {
 
@@ -97,38 +101,58 @@ private:
     std::vector<std::int32_t> ids_;
 };
 
+// Per-column scratch shared by the list kinds below: a length per column and two arrays of
+// `width` entries per column.
+class ColumnArrays {
+protected:
+    ColumnArrays(int columns, std::size_t width, std::int32_t second_fill)
+        : width_(width),
+          sizes_(static_cast<std::size_t>(std::max(columns, 0)), 0),
+          first_(static_cast<std::size_t>(std::max(columns, 0)) * width),
+          second_(static_cast<std::size_t>(std::max(columns, 0)) * width, second_fill) {}
+
+    std::int32_t* first(int column) { return first_.data() + column_start(column); }
+    std::int32_t* second(int column) { return second_.data() + column_start(column); }
+    const std::int32_t* second(int column) const { return second_.data() + column_start(column); }
+    bool within(std::int32_t value) const {
+        return value >= 0 && static_cast<std::size_t>(value) < width_;
+    }
+
+    std::size_t width_;
+    std::vector<std::int32_t> sizes_;
+
+private:
+    std::size_t column_start(int column) const { return static_cast<std::size_t>(column) * width_; }
+
+    std::vector<std::int32_t> first_;
+    std::vector<std::int32_t> second_;
+};
+
 // One move-to-front list per column: the rank of a value is how many different values came
 // since it last appeared (the list's length when it never did). Positions are kept for every
 // value below the width, absent ones holding the list's length, so a rank is one load.
-class RecencyLists {
+class RecencyLists : ColumnArrays {
 public:
-    RecencyLists(int columns, std::size_t width)
-        : width_(width),
-          sizes_(static_cast<std::size_t>(std::max(columns, 0)), 0),
-          order_(static_cast<std::size_t>(std::max(columns, 0)) * width),
-          pos_(static_cast<std::size_t>(std::max(columns, 0)) * width, 0) {}
+    RecencyLists(int columns, std::size_t width) : ColumnArrays(columns, width, 0) {}
 
     std::int32_t rank(int column, std::int32_t value) const {
-        const std::size_t c = static_cast<std::size_t>(column);
-        if (value < 0 || static_cast<std::size_t>(value) >= width_) return sizes_[c];
-        return pos_[c * width_ + static_cast<std::size_t>(value)];
+        if (!within(value)) return sizes_[static_cast<std::size_t>(column)];
+        return second(column)[value];
     }
 
     // Moves the value to the front; values outside the width are left out (they never occur in
     // tables this file builds).
     void touch(int column, std::int32_t value) {
-        const std::size_t c = static_cast<std::size_t>(column);
-        if (value < 0 || static_cast<std::size_t>(value) >= width_) return;
-        std::int32_t* pos = pos_.data() + c * width_;
-        std::int32_t* order = order_.data() + c * width_;
-        const std::int32_t size = sizes_[c];
+        if (!within(value)) return;
+        std::int32_t* order = first(column);
+        std::int32_t* pos = second(column);
+        std::int32_t& size = sizes_[static_cast<std::size_t>(column)];
         std::int32_t p = pos[value];
         if (p == size) {
             // A new value: every other absent value now ranks one further.
             for (std::size_t u = 0; u < width_; ++u)
                 if (pos[u] == size) pos[u] = size + 1;
-            sizes_[c] = size + 1;
-            p = size;
+            ++size;
         }
         for (std::int32_t i = p; i > 0; --i) {
             const std::int32_t moved = order[i - 1];
@@ -138,36 +162,24 @@ public:
         order[0] = value;
         pos[value] = 0;
     }
-
-private:
-    std::size_t width_;
-    std::vector<std::int32_t> sizes_;
-    std::vector<std::int32_t> order_;
-    std::vector<std::int32_t> pos_;
 };
 
 // The table's ranks without moving anything: each column keeps its values in order of first
 // appearance with the row they last appeared in, and a value's rank counts the values seen
-// since. The count runs over the whole short list with no data-dependent branch.
-class LastSeenTable {
+// since. The count runs over the whole list with no data-dependent branch.
+class LastSeenTable : ColumnArrays {
 public:
-    LastSeenTable(int columns, std::size_t width)
-        : width_(width),
-          sizes_(static_cast<std::size_t>(std::max(columns, 0)), 0),
-          times_(static_cast<std::size_t>(std::max(columns, 0)) * width),
-          slots_(static_cast<std::size_t>(std::max(columns, 0)) * width, -1) {}
+    LastSeenTable(int columns, std::size_t width) : ColumnArrays(columns, width, -1) {}
 
     // Every value of a column stays below `width` (see DenseValues::width).
     std::int32_t touch(int column, std::int32_t value, std::int32_t row) {
-        const std::size_t c = static_cast<std::size_t>(column);
-        std::int32_t* times = times_.data() + c * width_;
-        std::int32_t& slot = slots_[c * width_ + static_cast<std::size_t>(value)];
-        const std::int32_t size = sizes_[c];
+        std::int32_t* times = first(column);
+        std::int32_t& slot = second(column)[value];
+        std::int32_t& size = sizes_[static_cast<std::size_t>(column)];
         if (slot < 0) {
             slot = size;
             times[size] = row;
-            sizes_[c] = size + 1;
-            return size;
+            return size++;
         }
         const std::int32_t since = times[slot];
         std::int32_t rank = 0;
@@ -176,12 +188,45 @@ public:
         times[slot] = row;
         return rank;
     }
+};
+
+// Recency lists for columns that only ever hold values 0 … 14: a column keeps the rank of each
+// of the values 0 … 15 in a byte (absent values holding the list's length). A rank is one byte
+// load; a touch adds one to every rank not beyond the touched one, eight bytes per word step.
+class PackedLists {
+public:
+    static constexpr std::int32_t kValues = 15;
+
+    explicit PackedLists(int columns) : ranks_(static_cast<std::size_t>(std::max(columns, 0))) {}
+
+    // Any value 0 … 15; 15 is never held, so it ranks like every absent value.
+    std::int32_t rank(int column, std::int32_t value) const {
+        return ranks_[static_cast<std::size_t>(column)].byte[value];
+    }
+
+    // The value's rank before it moves to the front; at most 15 different values per column.
+    std::int32_t touch(int column, std::int32_t value) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
+        constexpr std::uint64_t kTops = 0x8080808080808080;
+        std::uint8_t* bytes = ranks_[static_cast<std::size_t>(column)].byte;
+        const std::uint8_t rank = bytes[value];
+        // Per byte, (0x80 + rank) − x keeps its top bit exactly when x ≤ rank (both ≤ 15).
+        const std::uint64_t bound = kOnes * rank | kTops;
+        std::uint64_t words[2];
+        std::memcpy(words, bytes, sizeof words);
+        for (std::uint64_t& w : words)
+            w += ((bound - w) & kTops) >> 7;
+        std::memcpy(bytes, words, sizeof words);
+        bytes[value] = 0;
+        return rank;
+    }
 
 private:
-    std::size_t width_;
-    std::vector<std::int32_t> sizes_;
-    std::vector<std::int32_t> times_;
-    std::vector<std::int32_t> slots_;
+    struct alignas(16) Ranks {
+        std::uint8_t byte[16] = {};
+    };
+
+    std::vector<Ranks> ranks_;
 };
 
 // The candidates 0 … largest grouped by the value they start from: candidates the table never
@@ -245,14 +290,13 @@ bool killed_holds(const std::vector<KilledValue>& killed, std::int32_t value) {
                        [value](const KilledValue& k) { return k.value == value; });
 }
 
+// Columns are recorded in ascending order already; the killed values need ordering.
 void finish_kill(ConversionKill& kill) {
     const auto by_value = [](const KilledValue& a, const KilledValue& b) {
         return a.value < b.value;
     };
     std::sort(kill.absolute.begin(), kill.absolute.end(), by_value);
     std::sort(kill.ordinary.begin(), kill.ordinary.end(), by_value);
-    std::sort(kill.absolute_columns.begin(), kill.absolute_columns.end());
-    std::sort(kill.ordinary_columns.begin(), kill.ordinary_columns.end());
 }
 
 void record_kill(ConversionKill& kill, int run, int column, std::int32_t value) {
@@ -341,9 +385,23 @@ ConversionTable conversion_table(const std::vector<std::int32_t>& values, int le
     ConversionTable table(rows, levels);
     levels = table.levels();
     const DenseValues dense(values);
-    LastSeenTable lists(levels, dense.width(rows, levels));
     for (int r = 0; r < rows; ++r)
         table.at(r, 0) = values[static_cast<std::size_t>(r)];
+    // A column never holds more different values than the one before it, so with at most 15
+    // indicator values every column fits the byte ranks.
+    if (dense.unseen() <= PackedLists::kValues) {
+        PackedLists lists(levels);
+        for (int r = 0; r < rows; ++r) {
+            std::int32_t* row = &table.at(r, 0);
+            std::int32_t v = dense.row(r);
+            for (int k = 0; k < levels; ++k) {
+                v = lists.touch(k, v);
+                row[k + 1] = v;
+            }
+        }
+        return table;
+    }
+    LastSeenTable lists(levels, dense.width(rows, levels));
     // A band of lists at a time walks all rows, so the band's lists stay in the first-level cache.
     constexpr int kBand = 16;
     for (int k0 = 0; k0 < levels; k0 += kBand) {
@@ -440,30 +498,67 @@ std::optional<int> ConversionKillRun::percent() const {
     return right * 100 / judged;
 }
 
-ConversionKillRun conversion_kill(const ConversionTable& table, int first, int last,
-                                  const Progress& progress) {
+namespace {
+
+// Moves the counted groups into a killed list and clears the counts.
+void collect_killed(const std::vector<CandidateStart>& starts, std::vector<int>& counts,
+                    std::vector<KilledValue>& killed) {
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        if (counts[i] > 0) {
+            killed.push_back({starts[i].first, counts[i]});
+            counts[i] = 0;
+        }
+}
+
+// The first of the n candidate groups whose chain holds the value; n when none does.
+template <typename Chain>
+std::size_t first_reaching(const Chain& chain, std::size_t n, std::int32_t value) {
+    if constexpr (std::is_same_v<Chain, std::vector<std::int32_t>>) {
+        return static_cast<std::size_t>(std::find(chain.begin(), chain.end(), value) -
+                                        chain.begin());
+    } else {
+        // A bit per group; spare places stay beyond n.
+        unsigned hits = 1u << n;
+        for (std::size_t i = 0; i < chain.size(); ++i)
+            hits |= (chain[i] == value ? 1u : 0u) << i;
+        return static_cast<std::size_t>(std::countr_zero(hits));
+    }
+}
+
+// The fast kill over any list kind with touch(column, value) and rank(column, value). Chain holds
+// one value per candidate group: a vector, or a short array the compiler keeps in registers
+// (spare places start at the absent value 15 and never count as a group).
+template <typename Chain, typename Lists>
+ConversionKillRun kill_with(Lists& lists, const ConversionTable& table, const DenseValues& dense,
+                            int first, int last, const Progress& progress) {
     ConversionKillRun run;
     const int rows = table.rows();
-    first = std::max(first, 1);
-    last = std::min(last, table.levels());
-    const DenseValues dense(table);
-    const int largest = largest_candidate(table);
-    const std::vector<CandidateStart> starts = candidate_starts(dense, largest);
-    const int lists_needed = std::max(last, 0);
-    RecencyLists lists(lists_needed, dense.width(rows, table.levels()));
-    std::vector<int> runs(static_cast<std::size_t>(lists_needed) + 1, 0);
-    std::vector<std::int32_t> chain(starts.size());
+    const std::vector<CandidateStart> starts = candidate_starts(dense, largest_candidate(table));
+    std::vector<int> runs(static_cast<std::size_t>(last) + 1, 0);
+    std::vector<int> killing(static_cast<std::size_t>(last) + 1, 0);
+    Chain chain{};
+    if constexpr (std::is_same_v<Chain, std::vector<std::int32_t>>)
+        chain.resize(starts.size());
+    else
+        chain.fill(PackedLists::kValues);
+    // How many columns killed each candidate group in the current row.
+    std::vector<int> absolute(starts.size(), 0);
+    std::vector<int> ordinary(starts.size(), 0);
     ConversionKill kill;
     run.kills.reserve(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
-        if (lists_needed > 0) lists.touch(0, dense.row(r));
-        for (int k = 1; k < lists_needed; ++k)
+        if (last > 0) lists.touch(0, dense.row(r));
+        for (int k = 1; k < last; ++k)
             lists.touch(k, table.at(r, k));
-        int deepest = 0;
+        // Runs and the columns that kill, without a branch per column: equal values in
+        // random order defeat branch prediction.
+        int killing_columns = 0;
         for (int k = first; k <= last; ++k) {
-            auto& j = runs[static_cast<std::size_t>(k)];
-            j = r > 0 && table.at(r - 1, k) == table.at(r, k) ? j + 1 : 1;
-            if (j == 2 || j == 3) deepest = k;
+            int& j = runs[static_cast<std::size_t>(k)];
+            const int same = r > 0 && table.at(r - 1, k) == table.at(r, k) ? 1 : 0;
+            j = same * j + 1;
+            killing[static_cast<std::size_t>(killing_columns)] = k;
+            killing_columns += j == 2 || j == 3 ? 1 : 0;
         }
         // One scratch kill keeps its capacity from row to row; the stored copy is exact.
         kill.absolute.clear();
@@ -471,23 +566,25 @@ ConversionKillRun conversion_kill(const ConversionTable& table, int first, int l
         kill.absolute_columns.clear();
         kill.ordinary_columns.clear();
         kill.right.reset();
-        if (deepest > 0) {
+        if (killing_columns > 0) {
             for (std::size_t i = 0; i < starts.size(); ++i)
                 chain[i] = starts[i].id;
-            for (int k = 1; k <= deepest; ++k) {
-                for (std::int32_t& c : chain)
-                    c = lists.rank(k - 1, c);
-                if (k < first) continue;
-                const int j = runs[static_cast<std::size_t>(k)];
-                if (j != 2 && j != 3) continue;
-                const std::int32_t v = table.at(r, k);
-                for (std::size_t i = 0; i < starts.size(); ++i)
-                    if (chain[i] == v) {
-                        record_kill(kill, j, k, starts[i].first);
-                        break;
-                    }
+            int level = 0;
+            for (int t = 0; t < killing_columns; ++t) {
+                const int k = killing[static_cast<std::size_t>(t)];
+                for (; level < k; ++level)
+                    for (std::int32_t& c : chain)
+                        c = lists.rank(level, c);
+                const std::size_t i = first_reaching(chain, starts.size(), table.at(r, k));
+                if (i == starts.size()) continue;
+                const bool three = runs[static_cast<std::size_t>(k)] == 3;
+                ++(three ? absolute : ordinary)[i];
+                (three ? kill.absolute_columns : kill.ordinary_columns).push_back(k);
             }
-            finish_kill(kill);
+            // The groups run in ascending order of their first candidate, and the columns
+            // were met in ascending order, so nothing needs sorting.
+            collect_killed(starts, absolute, kill.absolute);
+            collect_killed(starts, ordinary, kill.ordinary);
         }
         judge(table, r, kill, run);
         run.kills.push_back(kill);
@@ -497,6 +594,39 @@ ConversionKillRun conversion_kill(const ConversionTable& table, int first, int l
         }
     }
     return run;
+}
+
+constexpr std::size_t kShortChain = 8;
+
+// Whether the columns the kill's lists follow fit packed lists: at most 15 indicator values,
+// and conversions that stay below both 15 and the width the wide lists keep.
+bool fits_packed(const ConversionTable& table, const DenseValues& dense, int last) {
+    if (dense.unseen() > PackedLists::kValues) return false;
+    const auto limit = static_cast<std::int32_t>(
+        std::min<std::size_t>(PackedLists::kValues, dense.width(table.rows(), table.levels())));
+    for (int r = 0; r < table.rows(); ++r)
+        for (int k = 1; k < last; ++k)
+            if (table.at(r, k) < 0 || table.at(r, k) >= limit) return false;
+    return true;
+}
+
+}  // namespace
+
+ConversionKillRun conversion_kill(const ConversionTable& table, int first, int last,
+                                  const Progress& progress) {
+    first = std::max(first, 1);
+    last = std::max(std::min(last, table.levels()), 0);
+    const DenseValues dense(table);
+    if (fits_packed(table, dense, last)) {
+        PackedLists lists(last);
+        // The candidate groups are the indicator's values and one for all others.
+        if (static_cast<std::size_t>(dense.unseen()) < kShortChain)
+            return kill_with<std::array<std::int32_t, kShortChain>>(lists, table, dense, first,
+                                                                    last, progress);
+        return kill_with<std::vector<std::int32_t>>(lists, table, dense, first, last, progress);
+    }
+    RecencyLists lists(last, dense.width(table.rows(), table.levels()));
+    return kill_with<std::vector<std::int32_t>>(lists, table, dense, first, last, progress);
 }
 
 ConversionKillRun conversion_kill_literal(const ConversionTable& table, int first, int last) {

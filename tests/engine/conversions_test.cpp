@@ -52,44 +52,54 @@ TEST(ConversionTable, RepeatGivesZeroAndUnseenValueCountsDistinctValuesAbove) {
     EXPECT_EQ(column(t, 2), (std::vector<std::int32_t>{0, 0, 1, 0, 2}));
 }
 
+// Largest random values: up to 6, 15 and 16 different values (the small lists hold 15), and many.
+constexpr int kTops[] = {5, 14, 15, 70};
+
 TEST(ConversionTable, MatchesTheLiteralRescanOnRandomSeries) {
-    for (unsigned seed : {1u, 7u, 42u, 2024u}) {
-        SCOPED_TRACE(seed);
-        const std::vector<std::int32_t> values = random_series(seed, 400, 70);
-        const ConversionTable fast = conversion_table(values, kConversionLevels);
-        const ConversionTable literal = conversion_table_literal(values, kConversionLevels);
-        ASSERT_EQ(fast.rows(), literal.rows());
-        ASSERT_EQ(fast.levels(), kConversionLevels);
-        for (int c = 0; c < fast.columns(); ++c)
-            ASSERT_EQ(column(fast, c), column(literal, c)) << "column " << c;
-    }
+    for (int top : kTops)
+        for (unsigned seed : {1u, 7u, 42u, 2024u}) {
+            SCOPED_TRACE(testing::Message() << "top " << top << " seed " << seed);
+            const std::vector<std::int32_t> values = random_series(seed, 400, top);
+            const ConversionTable fast = conversion_table(values, kConversionLevels);
+            const ConversionTable literal = conversion_table_literal(values, kConversionLevels);
+            ASSERT_EQ(fast.rows(), literal.rows());
+            ASSERT_EQ(fast.levels(), kConversionLevels);
+            for (int c = 0; c < fast.columns(); ++c)
+                ASSERT_EQ(column(fast, c), column(literal, c)) << "column " << c;
+        }
 }
 
 TEST(ConversionKill, MatchesTheLiteralRunOnRandomSeries) {
-    for (unsigned seed : {3u, 11u, 99u}) {
-        SCOPED_TRACE(seed);
-        const ConversionTable t = conversion_table(random_series(seed, 50, 70), kConversionLevels);
-        const ConversionKillRun fast = conversion_kill(t, 1, kConversionLevels);
-        const ConversionKillRun literal = conversion_kill_literal(t, 1, kConversionLevels);
-        ASSERT_EQ(fast.kills.size(), literal.kills.size());
-        int killing_rows = 0;
-        for (std::size_t r = 0; r < fast.kills.size(); ++r) {
-            expect_same_kill(fast.kills[r], literal.kills[r], static_cast<int>(r));
-            if (!fast.kills[r].absolute.empty() || !fast.kills[r].ordinary.empty()) ++killing_rows;
+    for (int top : kTops)
+        for (unsigned seed : {3u, 11u, 99u}) {
+            SCOPED_TRACE(testing::Message() << "top " << top << " seed " << seed);
+            const ConversionTable t =
+                conversion_table(random_series(seed, 50, top), kConversionLevels);
+            const ConversionKillRun fast = conversion_kill(t, 1, kConversionLevels);
+            const ConversionKillRun literal = conversion_kill_literal(t, 1, kConversionLevels);
+            ASSERT_EQ(fast.kills.size(), literal.kills.size());
+            int killing_rows = 0;
+            for (std::size_t r = 0; r < fast.kills.size(); ++r) {
+                expect_same_kill(fast.kills[r], literal.kills[r], static_cast<int>(r));
+                if (!fast.kills[r].absolute.empty() || !fast.kills[r].ordinary.empty())
+                    ++killing_rows;
+            }
+            EXPECT_GT(killing_rows, 10);
+            EXPECT_EQ(fast.judged, literal.judged);
+            EXPECT_EQ(fast.right, literal.right);
         }
-        EXPECT_GT(killing_rows, 10);
-        EXPECT_EQ(fast.judged, literal.judged);
-        EXPECT_EQ(fast.right, literal.right);
-    }
 }
 
 TEST(ConversionKill, MatchesTheLiteralRunOverAMiddleRangeOfColumns) {
-    const ConversionTable t = conversion_table(random_series(5, 90, 70), 60);
-    const ConversionKillRun fast = conversion_kill(t, 17, 45);
-    const ConversionKillRun literal = conversion_kill_literal(t, 17, 45);
-    ASSERT_EQ(fast.kills.size(), literal.kills.size());
-    for (std::size_t r = 0; r < fast.kills.size(); ++r)
-        expect_same_kill(fast.kills[r], literal.kills[r], static_cast<int>(r));
+    for (int top : kTops) {
+        SCOPED_TRACE(top);
+        const ConversionTable t = conversion_table(random_series(5, 90, top), 60);
+        const ConversionKillRun fast = conversion_kill(t, 17, 45);
+        const ConversionKillRun literal = conversion_kill_literal(t, 17, 45);
+        ASSERT_EQ(fast.kills.size(), literal.kills.size());
+        for (std::size_t r = 0; r < fast.kills.size(); ++r)
+            expect_same_kill(fast.kills[r], literal.kills[r], static_cast<int>(r));
+    }
 }
 
 TEST(ConversionKill, RunsOfTwoAndThreeKillAndTheFourthRowKillsNothing) {
