@@ -11,7 +11,7 @@
 #include "engine/data/number_text.h"
 #include "engine/indicators/indicator_catalogue.h"
 #include "engine/indicators/indicator_values.h"
-#include "engine/schemes/scheme_synthesis.h"
+#include "engine/trends/conversion_texts.h"
 #include "engine/trends/conversions.h"
 #include "engine/trends/omission_table.h"
 
@@ -77,17 +77,23 @@ Series evaluate(Context& ctx, const Source& s) {
     return out;
 }
 
-std::string special_text(const DrawRecord& record, int main, int special) {
-    std::string text;
-    for (int i = 1; i <= special; ++i)
-        text += two_digit(record[static_cast<std::size_t>(main + i)]) + " ";
-    return text;
-}
-
-int row_of_issue(const DrawView& history, std::int32_t issue) {
+// The row of a drawn record; the predict draw and a candidate have no result to judge.
+int row_of_issue(const DrawView& history, std::int32_t issue, const char* option) {
+    if (issue >= kCandidateIssue)
+        throw Failure{std::string(option) + ": " + std::to_string(issue) +
+                      " is the predict or candidate draw, not a drawn one"};
     for (int n = 1; n <= history.count; ++n)
         if (history.record_at(n)[0] == issue) return n - 1;
     throw Failure{"no draw with issue " + std::to_string(issue)};
+}
+
+// The row of the newest drawn record: a predict or candidate draw left at the end is passed over.
+int last_drawn_row(const DrawView& history) {
+    int n = history.count;
+    while (n > 0 && history.record_at(n)[0] >= kCandidateIssue)
+        --n;
+    if (n == 0) throw Failure{"the history holds no drawn draw"};
+    return n - 1;
 }
 
 void run_convert(Context& ctx, const ConvertOptions& o) {
@@ -95,6 +101,8 @@ void run_convert(Context& ctx, const ConvertOptions& o) {
     const int levels = o.levels.value_or(kConversionLevels);
     const ConversionTable table = conversion_table(s.values, levels);
     const IndicatorContext indicators = ctx.ws.indicator_context();
+    const int main = indicators.main_count();
+    const int special = indicators.special_count();
     std::ostream& out = ctx.out;
     out << "期数\t开奖号\t" << s.name;
     for (int k = 1; k <= levels; ++k)
@@ -103,7 +111,8 @@ void run_convert(Context& ctx, const ConvertOptions& o) {
     const int first = o.last ? std::max(0, table.rows() - *o.last) : 0;
     for (int r = first; r < table.rows(); ++r) {
         const DrawRecord& record = s.history.record_at(r + 1);
-        out << issue_text(record[0]) << '\t' << comparison_draw_text(record, indicators);
+        out << issue_text(record[0]) << '\t'
+            << conversion_draw_texts(record, main, special, false).numbers;
         for (int c = 0; c < table.columns(); ++c)
             out << '\t' << table.at(r, c);
         out << '\n';
@@ -144,8 +153,8 @@ std::pair<int, int> level_range(const std::string& text) {
 void run_convert_kill(Context& ctx, const KillOptions& o) {
     const auto [first_level, last_level] = level_range(o.levels);
     const Series s = evaluate(ctx, o.source);
-    const int from = o.from ? row_of_issue(s.history, *o.from) : 0;
-    const int to = o.to ? row_of_issue(s.history, *o.to) : s.history.count - 1;
+    const int from = o.from ? row_of_issue(s.history, *o.from, "--from") : 0;
+    const int to = o.to ? row_of_issue(s.history, *o.to, "--to") : last_drawn_row(s.history);
     if (from > to)
         throw Failure{"the first issue " + std::to_string(*o.from) + " comes after the last " +
                       std::to_string(s.history.record_at(to + 1)[0])};
@@ -165,8 +174,9 @@ void run_convert_kill(Context& ctx, const KillOptions& o) {
     };
     for (int r = 0; r < table.rows(); ++r) {
         const DrawRecord& record = s.history.record_at(from + r + 1);
-        out << issue_text(record[0]) << '\t' << comparison_draw_text(record, indicators) << '\t'
-            << special_text(record, main, special) << '\t' << table.at(r, 0);
+        const ConversionDrawTexts texts = conversion_draw_texts(record, main, special, true);
+        out << issue_text(record[0]) << '\t' << texts.numbers << '\t' << texts.specials << '\t'
+            << table.at(r, 0);
         if (r == 0)
             out << "\t\t\t\n";
         else
@@ -203,8 +213,9 @@ std::vector<Command> add_conversion_commands(CLI::App& program) {
     convert->footer(
         "Conversion 1 of a draw is how many different values the indicator took since it last "
         "had the draw's value (all different values before it when it never had it); conversion "
-        "k applies the rule to conversion k-1. Output, tab-separated: 期数, 开奖号, the name "
-        "(the list or catalogue name, or the formula), 转换1 … 转换N; then a row per draw "
+        "k applies the rule to conversion k-1. Output, tab-separated: 期数, 开奖号 (the main "
+        "numbers, then \"-\" and the special numbers when the type has them), the name (the list "
+        "or catalogue name, or the formula), 转换1 … 转换N; then a row per draw "
         "(预测区 for the predict draw).");
 
     auto b = std::make_shared<BackOptions>();
@@ -229,7 +240,9 @@ std::vector<Command> add_conversion_commands(CLI::App& program) {
                                  "转换法杀号: the conversion kill over a range of draws");
     add_source(*kill, k->source);
     add_number_option(*kill, "--from", k->from, "I", "the first issue (default: the first draw)");
-    add_number_option(*kill, "--to", k->to, "I", "the last issue (default: the last draw)");
+    add_number_option(*kill, "--to", k->to, "I",
+                      "the last issue (default: the last drawn draw; the predict draw has no "
+                      "result)");
     kill->add_option("--levels", k->levels, "the conversions examined (default 1-50)")
         ->type_name("A-B")
         ->default_str("1-50");
@@ -238,10 +251,12 @@ std::vector<Command> add_conversion_commands(CLI::App& program) {
         "The table is built over the draws from --from to --to. A conversion column whose value "
         "repeats exactly twice (普杀) or three times (绝杀) up to a draw kills the indicator "
         "value that would repeat it at the next draw; a column no value can repeat kills "
-        "nothing. Output, tab-separated: the header (期数, 开奖号, the special-area name or "
-        "nothing, the name, 杀号, 是否正确, 杀号位置); a row per draw carrying the kill made at "
-        "the draw before it (正确 when its value escaped; a draw the kill spares entirely is "
-        "正确); 预测期 with the kill for the next draw; 正确率 and the right verdicts × 100 div "
+        "nothing. --from and --to name drawn issues, never the predict draw. Output, "
+        "tab-separated: the header (期数, 开奖号 with the main numbers only, the special-area "
+        "name or nothing, the name, 杀号, 是否正确, 杀号位置); a row per draw carrying the kill "
+        "made at the draw before it (正确 when its value escaped; a draw the kill spares "
+        "entirely is 正确); 预测期 with the kill for the next draw; 正确率 and the right verdicts "
+        "× 100 div "
         "the judged draws, followed by %, or nothing after the tab when no draw was judged.");
 
     return {{convert, [c](Context& ctx) { run_convert(ctx, *c); }},

@@ -21,6 +21,7 @@
 #include "engine/data/lottery_type.h"
 #include "engine/data/number_text.h"
 #include "engine/indicators/indicator_values.h"
+#include "engine/trends/conversion_texts.h"
 #include "gui/maintenance/draw_grid_style.h"
 #include "gui/views/trend_analysis_window.h"
 
@@ -38,14 +39,6 @@ QString issue_text(std::int32_t issue) {
     return issue == kPredictIssue ? QStringLiteral("预测区") : QString::number(issue);
 }
 
-// Numbers as two digits, each followed by a blank.
-QString numbers_text(const DrawRecord& record, int first_field, int count) {
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += q(two_digit(record[static_cast<std::size_t>(first_field + i)])) + QLatin1Char(' ');
-    return text;
-}
-
 // The row texts of records first … last; `split` puts the special numbers in a column of their
 // own instead of after a "-" in "开奖号".
 std::vector<ConversionRowTexts> row_texts(const t_s_dm& store, const IndicatorContext& ctx,
@@ -56,15 +49,8 @@ std::vector<ConversionRowTexts> row_texts(const t_s_dm& store, const IndicatorCo
     rows.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
     for (int n = first; n <= last; ++n) {
         const DrawRecord& r = store.record(n);
-        ConversionRowTexts t;
-        t.issue = issue_text(r[0]);
-        t.numbers = numbers_text(r, 1, mains);
-        const QString special = numbers_text(r, 1 + mains, specials);
-        if (split)
-            t.specials = special;
-        else if (specials > 0)
-            t.numbers += QLatin1Char('-') + special;
-        rows.push_back(std::move(t));
+        const ConversionDrawTexts texts = conversion_draw_texts(r, mains, specials, split);
+        rows.push_back({issue_text(r[0]), q(texts.numbers), q(texts.specials)});
     }
     return rows;
 }
@@ -467,11 +453,19 @@ void ConversionPage::Button55Click() {
     ConversionTable table = conversion_table(values);
     const int first_level = cb_zhb1sh_param1->currentIndex() + 1;
     const int last_level = cb_zhb1sh_param2->currentIndex() + 1;
+    // Taken before the run: the run lets events through, and the grids must show the draws the
+    // table was built from.
+    const QString name = QString::fromUtf8(indicator.name);
+    const QString special_heading = q(ws.cur.spec_label);
+    std::vector<ConversionRowTexts> texts =
+        row_texts(ws.s_dm, ctx, first_record, last_record, true);
 
     QProgressDialog progress(QStringLiteral("正在计算杀号，请稍候"), QStringLiteral("停止"), 0,
                              1000, this);
     progress.setWindowTitle(QStringLiteral("转换法杀号"));
-    progress.setWindowModality(Qt::WindowModal);
+    // The history window is a top-level of its own: only an application-modal dialog keeps the
+    // history from being changed while the run lets events through.
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(kProgressAfterMs);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
@@ -496,10 +490,6 @@ void ConversionPage::Button55Click() {
     }
     pb_zhb1sh->setValue(pb_zhb1sh->maximum());
 
-    const QString name = QString::fromUtf8(indicator.name);
-    const QString special_heading = q(ws.cur.spec_label);
-    std::vector<ConversionRowTexts> texts =
-        row_texts(ws.s_dm, ctx, first_record, last_record, true);
     std::vector<ConversionKillModel::Row> rows;
     rows.reserve(texts.size() + 2);
     const auto put_kill = [](ConversionKillModel::Row& row, const ConversionKill& kill) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/data/draw_store.h"
+#include "tests/cli/data_copy.h"
 #include "tests/cli/run_cli.h"
 #include "tests/engine/temp_dir.h"
 
@@ -57,15 +61,16 @@ TEST(ConversionCli, ConvertKillPrintsTheResultGrid) {
     const std::vector<std::string> lines = lines_of(r.out);
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], "期数\t开奖号\t副号\t奇数个数\t杀号\t是否正确\t杀号位置");
-    EXPECT_EQ(lines[1], "2026085\t03 04 14 28 31 -05 07 \t05 07 \t2\t\t\t");
+    // 开奖号 holds the main numbers only: the special numbers have their own column.
+    EXPECT_EQ(lines[1], "2026085\t03 04 14 28 31 \t05 07 \t2\t\t\t");
     EXPECT_EQ(lines[2],
-              "2026086\t10 11 18 22 35 -06 12 \t06 12 \t2\t绝杀：普杀：\t正确\t"
+              "2026086\t10 11 18 22 35 \t06 12 \t2\t绝杀：普杀：\t正确\t"
               "绝杀位置：普杀位置：");
     EXPECT_EQ(lines[3],
-              "2026087\t05 10 16 24 27 -04 10 \t04 10 \t2\t绝杀：普杀：2(5),\t\t"
+              "2026087\t05 10 16 24 27 \t04 10 \t2\t绝杀：普杀：2(5),\t\t"
               "绝杀位置：普杀位置：1,2,3,4,5,");
     EXPECT_EQ(lines[9],
-              "2026093\t08 10 22 26 29 -03 10 \t03 10 \t1\t绝杀：3(1),普杀：2(1),3(1),\t正确\t"
+              "2026093\t08 10 22 26 29 \t03 10 \t1\t绝杀：3(1),普杀：2(1),3(1),\t正确\t"
               "绝杀位置：3,普杀位置：1,4,");
     EXPECT_EQ(lines[12], "预测期\t\t\t\t绝杀：普杀：\t\t绝杀位置：普杀位置：");
     // Ten judged draws, eight right.
@@ -78,9 +83,44 @@ TEST(ConversionCli, ConvertKillOfOneDrawHasNoPercentage) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "期数\t开奖号\t副号\tz_hz\t杀号\t是否正确\t杀号位置\n"
-              "2026095\t04 06 08 10 14 -04 05 \t04 05 \t42\t\t\t\n"
+              "2026095\t04 06 08 10 14 \t04 05 \t42\t\t\t\n"
               "预测期\t\t\t\t绝杀：普杀：\t\t绝杀位置：普杀位置：\n"
               "正确率\t\n");
+}
+
+// A stored predict draw has no result: the kill ends at the last drawn draw, and the predict draw
+// cannot bound the range.
+TEST(ConversionCli, ConvertKillPassesOverAStoredPredictDraw) {
+    DataCopy data;
+    DrawRecord predict{};
+    predict[0] = kPredictIssue;
+    const int numbers[] = {1, 2, 3, 4, 5, 1, 2};
+    for (std::size_t i = 0; i < std::size(numbers); ++i)
+        predict[i + 1] = numbers[i];
+    {
+        std::ofstream file(data.dir / "database" / "basedata0.rec",
+                           std::ios::binary | std::ios::app);
+        file << t_s_dm::encode({predict});
+    }
+    const CliResult table = data.run("convert --formula z_hz --levels 1 --last 2");
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_TRUE(lines_of(table.out).back().starts_with("预测区\t01 02 03 04 05 -01 02 \t15\t"))
+        << table.out;
+
+    const CliResult r = data.run("convert-kill --formula z_hz --from 2026095");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "期数\t开奖号\t副号\tz_hz\t杀号\t是否正确\t杀号位置\n"
+              "2026095\t04 06 08 10 14 \t04 05 \t42\t\t\t\n"
+              "预测期\t\t\t\t绝杀：普杀：\t\t绝杀位置：普杀位置：\n"
+              "正确率\t\n");
+    for (const char* args : {"--from 9999999", "--from 2026095 --to 9999999"}) {
+        const CliResult refused = data.run(std::string("convert-kill --formula z_hz ") + args);
+        EXPECT_EQ(refused.status, 1) << args;
+        EXPECT_NE(refused.err.find("9999999 is the predict or candidate draw"), std::string::npos)
+            << args << ": " << refused.err;
+        EXPECT_EQ(refused.out, "") << args;
+    }
 }
 
 TEST(ConversionCli, BadInputIsNamed) {

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void analysisOpensOnTheIndicator();
     void killRunJudgesEveryDraw();
     void killRunCanBeStopped();
+    void killRunShowsTheHistoryItWasStartedOn();
     void refusedRangesLeaveTheKillPageEmpty();
     void screenshots();
 };
@@ -344,6 +345,38 @@ void ConversionPageTest::killRunCanBeStopped() {
     QCOMPARE(asked, 1);
     QCOMPARE(page->sg_shaccozhb1->model()->rowCount(), 302);
     QCOMPARE(cell(*page->sg_shaccozhb1->model(), 301, 1), percent);
+}
+
+// The run lets events through; the progress dialog blocks every window, and what the grids show
+// is the history the run started on even if it changes meanwhile.
+void ConversionPageTest::killRunShowsTheHistoryItWasStartedOn() {
+    AppFixture f;
+    many_draws(f, 300);
+    Tf_fxd w(f.ctx);
+    show_trend(w);
+    ConversionPage* page = open_page(w);
+    QVERIFY(page);
+    page->pc_zhb->setCurrentWidget(page->ts_zhb1sh);
+    const Texts first = {"2009001", "01 02 03 04 05 ", "01 02 "};
+    const Texts last = {"2009300", "21 22 23 24 25 ", "03 04 "};
+    t_s_dm& store = f.ws.s_dm;
+    int asked = 0;
+    page->progress_observer = [&](QProgressDialog& p) {
+        if (++asked > 1) return;
+        QCOMPARE(p.windowModality(), Qt::ApplicationModal);
+        for (int n = 1; n <= store.record_count(); ++n) {
+            store.record_for_write(n)[0] += 1000;
+            store.record_for_write(n)[1] = 33;
+        }
+    };
+    QTest::mouseClick(page->Button55, Qt::LeftButton);
+    QVERIFY(asked > 1);
+    const QAbstractItemModel& m = *page->sg_shaccozhb1->model();
+    QCOMPARE(m.rowCount(), 302);
+    QCOMPARE(row_of(m, 0).mid(0, 3), texts(first));
+    QCOMPARE(row_of(m, 299).mid(0, 3), texts(last));
+    const QAbstractItemModel& table = *page->sg_zhb1sh->model();
+    QCOMPARE(row_of(table, 0).mid(0, 3), texts(first));
 }
 
 void ConversionPageTest::refusedRangesLeaveTheKillPageEmpty() {
