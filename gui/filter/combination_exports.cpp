@@ -52,8 +52,7 @@ bool Tf_zh::addforselfzb(const QString& formula, int from, int to) {
         return false;
     }
     conditions_.custom_enabled = true;
-    page_selfzb->e_formula->clear();
-    page_selfzb->e_values->clear();
+    page_selfzb->start_formula(QString());
     show_conditions();
     ctx_.prompter.message(QStringLiteral("过滤条件设置结果是：") +
                           QString::fromStdString(conditions_.custom.entries().back().line) +
@@ -89,23 +88,43 @@ bool Tf_zh::add_matrix_tail_group(const std::vector<int>& digits, const ValueLis
     return true;
 }
 
-bool Tf_zh::add_matrix_lines(const std::string& code, const ValueList& values, bool tolerant) {
-    const EditOutcome r = conditions_.custom.add(code, values, tolerant);
+bool Tf_zh::add_matrix_lines(const std::string& code, const ValueList& values, bool tolerant,
+                             const std::string& typed, const MatrixOrder& order) {
+    CustomList& custom = conditions_.custom;
+    const EditOutcome r = custom.add(code, values, tolerant);
     if (!r.done) {
         ctx_.prompter.message(QString::fromStdString(r.message));
         return false;
     }
+    // An order that cannot be stored takes the entry back: the code would read another order.
+    if (const std::string error = ctx_.ws.set_filter_matrix(order); !error.empty()) {
+        custom.remove(custom.size());
+        ctx_.prompter.message(QString::fromStdString(error));
+        return false;
+    }
+    std::vector<CustomEntry> entries = custom.entries();
+    entries.back().line = code + (tolerant ? "  容错" : "") + "  取值: " + typed;
+    custom.load(std::move(entries));
     conditions_.custom_enabled = true;
     show_conditions();
     ctx_.prompter.message(QString::fromUtf8(kEmptyLinesExportedMessage));
     return true;
 }
 
-void Tf_zh::open_custom_formula(const QString& code) {
+bool Tf_zh::open_custom_formula(const QString& code, const MatrixOrder& order) {
+    const CustomList& custom = conditions_.custom;
+    if (custom.size() >= custom.capacity()) {
+        ctx_.prompter.message(QString::fromStdString(custom_capacity_hint(custom.capacity())));
+        return false;
+    }
+    if (const std::string error = ctx_.ws.set_filter_matrix(order); !error.empty()) {
+        ctx_.prompter.message(QString::fromStdString(error));
+        return false;
+    }
     pc_zh->setCurrentWidget(ts_main);
     pc_main->setCurrentWidget(page_selfzb);
-    page_selfzb->e_formula->setText(code);
-    page_selfzb->e_values->clear();
+    page_selfzb->start_formula(code);
+    return true;
 }
 
 }  // namespace duzuvad::gui

@@ -9,6 +9,7 @@
 #include "engine/filter/filter_run.h"
 #include "engine/filter/restore_ring.h"
 #include "engine/filter/result_store.h"
+#include "engine/trends/matrix_order.h"
 #include "gui/filter/condition_rows.h"
 #include "gui/services/app_context.h"
 
@@ -62,10 +63,14 @@ public:
     bool add_matrix_group(const std::vector<int>& numbers, const ValueList& counts, bool tolerant);
     bool add_matrix_tail_group(const std::vector<int>& digits, const ValueList& counts,
                                bool tolerant, bool once);
-    bool add_matrix_lines(const std::string& code, const ValueList& values, bool tolerant);
+    // The matrix codes read the filter's order: `order` becomes it only once the condition is
+    // taken. The list line shows the values as they were typed.
+    bool add_matrix_lines(const std::string& code, const ValueList& values, bool tolerant,
+                          const std::string& typed, const MatrixOrder& order);
     // The custom-indicator page shown with the code in its formula edit, for the values to be
-    // chosen there.
-    void open_custom_formula(const QString& code);
+    // chosen there, `order` taken as the filter's; refused (and the order kept) when the custom
+    // list is full.
+    bool open_custom_formula(const QString& code, const MatrixOrder& order);
     // A custom indicator exported by the indicator analysis, values chosen there: added to the
     // main, blue or special list, which is then enabled, and confirmed; the list's refusal
     // otherwise.

@@ -202,6 +202,13 @@ EditOutcome ListConditionPage::add_entry(const CustomEntry& entry) {
     return r;
 }
 
+void ListConditionPage::start_formula(const QString& code) {
+    e_formula->setText(code);
+    e_values->clear();
+    work_values_.clear();
+    cb_rc->setChecked(false);
+}
+
 void ListConditionPage::add() {
     if (kind_ == Kind::custom) {
         // A formula that cannot be evaluated would end the custom checks of every combination.

@@ -35,6 +35,9 @@ public:
     // A custom entry handed over by another window, added as it is, the formula and value edits
     // and the tolerance box cleared; the list's refusal otherwise.
     EditOutcome add_entry(const CustomEntry& entry);
+    // Starts a new custom entry with `code`: values picked and tolerance ticked for an earlier
+    // formula must not go with it.
+    void start_formula(const QString& code);
 
     QCheckBox* group;
     QListWidget* list;

@@ -111,12 +111,14 @@ void Tf_main::build_pages() {
                                       bool tolerant, bool once) {
         return f_zh->add_matrix_tail_group(digits, counts, tolerant, once);
     };
-    f_fxd->export_custom = [this](const std::string& code, const ValueList& values, bool tolerant) {
-        return f_zh->add_matrix_lines(code, values, tolerant);
+    f_fxd->export_custom = [this](const std::string& code, const ValueList& values, bool tolerant,
+                                  const std::string& typed, const MatrixOrder& order) {
+        return f_zh->add_matrix_lines(code, values, tolerant, typed, order);
     };
-    f_fxd->open_custom = [this](const QString& code) {
-        f_zh->open_custom_formula(code);
+    f_fxd->open_custom = [this](const QString& code, const MatrixOrder& order) {
+        if (!f_zh->open_custom_formula(code, order)) return false;
         n_zhClick();
+        return true;
     };
     f_zbpx = new Tf_zbpx(ctx);
     f_zbpxz = new Tf_zbpxz(ctx);

@@ -251,14 +251,15 @@ void Tf_selfhns::save() {
         ctx_.prompter.message(unfinished);
         return;
     }
-    QString chosen = ctx_.prompter.save_file({QStringLiteral("保存行列式排列顺序"),
-                                              QStringLiteral("行列式排列顺序格式文件(*.hls)|*.hls"),
-                                              QString::fromStdString(ctx_.ws.app_dir.string()),
-                                              {}});
+    QString chosen =
+        ctx_.prompter.save_file({QStringLiteral("保存行列式排列顺序"),
+                                 QStringLiteral("行列式排列顺序格式文件(*.hls)|*.hls"),
+                                 QString::fromStdU16String(ctx_.ws.app_dir.u16string()),
+                                 {}});
     if (chosen.isEmpty()) return;
     if (!chosen.endsWith(QStringLiteral(".hls"), Qt::CaseInsensitive))
         chosen += QStringLiteral(".hls");
-    write(std::filesystem::path(chosen.toStdString()), unfinished);
+    write(std::filesystem::path(chosen.toStdU16String()), unfinished);
 }
 
 void Tf_selfhns::apply() {

@@ -40,6 +40,20 @@ QString text_of(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Paths go through UTF-16 so that Chinese folder and file names work everywhere.
+std::filesystem::path path_of(const QString& s) {
+    return std::filesystem::path(s.toStdU16String());
+}
+
+QString app_folder(const AppContext& ctx) {
+    return QString::fromStdU16String(ctx.ws.app_dir.u16string());
+}
+
+// The chosen name with ".jz" unless it already ends so.
+std::filesystem::path jz_path(const QString& chosen) {
+    return path_of(QString::fromStdString(jz_file_name(chosen.toStdString())));
+}
+
 QComboBox* number_list(const QString& name, int from, int to, int current) {
     auto* box = new QComboBox;
     box->setObjectName(name);
@@ -242,7 +256,7 @@ QWidget* MatrixPage::build_controls() {
     connect(cb_sort, &QComboBox::activated, this, &MatrixPage::cb_sortChange);
 
     auto* actions = new QGridLayout;
-    b_hns_random = button(QStringLiteral("b_hns_random"), QStringLiteral("产生随机顺序"));
+    b_hns_random = button(QStringLiteral("b_hns_random"), QStringLiteral("产生随机顺序  "));
     b_hns_set = button(QStringLiteral("b_hns_set"), QStringLiteral("设置行列式"));
     b_hns_save = button(QStringLiteral("b_hns_save"), QStringLiteral("保存行列式"));
     b_hns_load = button(QStringLiteral("b_hns_load"), QStringLiteral("载入行列式"));
@@ -397,12 +411,12 @@ void MatrixPage::read_order_list() {
     cb_sort->addItem(QString::fromUtf8(kCustomOrder));
 }
 
-void MatrixPage::set_order(const MatrixOrder& order, const QString& list_text) {
+void MatrixPage::set_order(const MatrixOrder& order, int list_index) {
     order_ = order;
     {
+        // By place: a built-in order may be named like the last item.
         const QSignalBlocker quiet(cb_sort);
-        const int index = cb_sort->findText(list_text);
-        if (index >= 0) cb_sort->setCurrentIndex(index);
+        cb_sort->setCurrentIndex(list_index < 0 ? cb_sort->count() - 1 : list_index);
     }
     show_order_fields();
     refresh();
@@ -413,7 +427,7 @@ void MatrixPage::use_regular(int cols, int rows) {
         say(why);
         return;
     }
-    set_order(regular_order(cols, rows, tails_), cb_sort->itemText(0));
+    set_order(regular_order(cols, rows, tails_), 0);
 }
 
 void MatrixPage::show_order_fields() {
@@ -472,7 +486,7 @@ void MatrixPage::filter_page_shown() {
 
 void MatrixPage::cb_sortChange(int index) {
     if (index <= 0) {
-        set_order(regular_order(order_.cols, order_.rows, tails_), cb_sort->itemText(0));
+        set_order(regular_order(order_.cols, order_.rows, tails_), 0);
         return;
     }
     if (index > kBuiltInOrders) return;  // "自定义行列式" is what is shown already
@@ -484,7 +498,7 @@ void MatrixPage::cb_sortChange(int index) {
         say(error);
         return;
     }
-    set_order(loaded, cb_sort->itemText(index));
+    set_order(loaded, index);
 }
 
 void MatrixPage::b_hns_randomClick() {
@@ -492,7 +506,7 @@ void MatrixPage::b_hns_randomClick() {
         return std::uniform_int_distribution<int>(0, std::max(0, n - 1))(random_);
     });
     o.name = kRandomOrder;
-    set_order(o, QString::fromUtf8(kCustomOrder));
+    set_order(o, kCustomSlot);
 }
 
 void MatrixPage::b_hns_setClick() {
@@ -529,10 +543,10 @@ void MatrixPage::b_hns_setClick() {
         case Tf_hns_save::Choice::save_as: {
             const QString chosen = w_.ctx.prompter.save_file({QStringLiteral("保存矩阵文件"),
                                                               QStringLiteral("矩阵文件(*.jz)|*.jz"),
-                                                              text_of(w_.ctx.ws.app_dir.string()),
+                                                              app_folder(w_.ctx),
                                                               {}});
             if (chosen.isEmpty()) return;
-            const std::string error = write_jz(jz_file_name(chosen.toStdString()), designed);
+            const std::string error = write_jz(jz_path(chosen), designed);
             if (!error.empty()) {
                 say(error);
                 return;
@@ -542,39 +556,37 @@ void MatrixPage::b_hns_setClick() {
         case Tf_hns_save::Choice::none:
             break;
     }
-    set_order(designed, QString::fromUtf8(kCustomOrder));
+    set_order(designed, kCustomSlot);
 }
 
 void MatrixPage::b_hns_saveClick() {
     const QString chosen = w_.ctx.prompter.save_file({QStringLiteral("保存矩阵文件"),
                                                       QStringLiteral("矩阵文件(*.jz)|*.jz"),
-                                                      text_of(w_.ctx.ws.app_dir.string()),
+                                                      app_folder(w_.ctx),
                                                       {}});
     if (chosen.isEmpty()) return;
-    if (const std::string error = write_jz(jz_file_name(chosen.toStdString()), order_);
-        !error.empty())
-        say(error);
+    if (const std::string error = write_jz(jz_path(chosen), order_); !error.empty()) say(error);
 }
 
 void MatrixPage::b_hns_loadClick() {
     const QString chosen = w_.ctx.prompter.open_file({QStringLiteral("载入矩阵文件"),
                                                       QStringLiteral("矩阵文件(*.jz)|*.jz"),
-                                                      text_of(w_.ctx.ws.app_dir.string()),
+                                                      app_folder(w_.ctx),
                                                       {}});
     if (chosen.isEmpty()) return;
     MatrixOrder loaded;
-    if (const std::string error = read_jz(chosen.toStdString(), loaded); !error.empty()) {
+    if (const std::string error = read_jz(path_of(chosen), loaded); !error.empty()) {
         say(error);
         return;
     }
-    set_order(loaded, QString::fromUtf8(kCustomOrder));
+    set_order(loaded, kCustomSlot);
 }
 
 void MatrixPage::b_hns_designClick() {
     Tf_selfhns design(w_.ctx, this);
     if (selfhns_hook) selfhns_hook(design);
     if (design.exec() != QDialog::Accepted) return;
-    set_order(design.order(), QString::fromUtf8(kCustomOrder));
+    set_order(design.order(), kCustomSlot);
 }
 
 // Navigation ---------------------------------------------------------------------------------
@@ -599,6 +611,8 @@ void MatrixPage::move_by(int step) {
 }
 
 void MatrixPage::b_hns_goClick() {
+    if (e_hnsqs->text().trimmed().isEmpty())
+        return w_.ctx.prompter.message(QStringLiteral("请输入要跳转的期号"));
     bool ok = false;
     const int issue = e_hnsqs->text().trimmed().toInt(&ok);
     const DrawView h = history();
@@ -782,14 +796,6 @@ bool MatrixPage::read_lines(QLineEdit* cols, QLineEdit* rows, int& c, int& r) {
     return true;
 }
 
-bool MatrixPage::hand_order_over() {
-    if (const std::string error = w_.ctx.ws.set_filter_matrix(order_); !error.empty()) {
-        say(error);
-        return false;
-    }
-    return true;
-}
-
 void MatrixPage::b_dcfilterClick() {
     const MatrixLinePick pick = line_pick();
     if (pick.empty()) return say(kPickLinesMessage);
@@ -799,6 +805,8 @@ void MatrixPage::b_dcfilterClick() {
     const ValueList counts = counts_in_text(text.toStdString(), type.cur_zhgs);
     const std::vector<int> group =
         picked_group(order_, pick, type.cur_zh_from, type.cur_zh_to, tails_);
+    // Lines beyond the matrix hold nothing.
+    if (group.empty()) return w_.ctx.prompter.message(QStringLiteral("所选的行和列中没有号码"));
     if (tails_) {
         if (w_.export_tail_group)
             w_.export_tail_group(group, counts, cb_hns_rc->isChecked(), cb_onlyone->isChecked());
@@ -814,18 +822,20 @@ void MatrixPage::b_hns_filter2_dcClick() {
     if (text.isEmpty() || values.empty()) return say(kEmptyLinesValuesMissingMessage);
     int c = 0;
     int r = 0;
-    if (!read_lines(e_hns_filter2_n, e_hns_filter2_h, c, r) || !hand_order_over()) return;
+    if (!read_lines(e_hns_filter2_n, e_hns_filter2_h, c, r)) return;
     const std::string code = empty_lines_code(cb_hns_filter2_kind->currentIndex(), c, r);
-    if (w_.export_custom) w_.export_custom(code, values, cb_hns_filter2_rc->isChecked());
+    if (w_.export_custom)
+        w_.export_custom(code, values, cb_hns_filter2_rc->isChecked(), text.toStdString(), order_);
 }
 
 void MatrixPage::b_hns_filter3_tofilterClick() {
     if (tails_) return say(kPatternTailMessage);
     int c = 0;
     int r = 0;
-    if (!read_lines(e_hns_filter3_n, e_hns_filter3_h, c, r) || !hand_order_over()) return;
+    if (!read_lines(e_hns_filter3_n, e_hns_filter3_h, c, r)) return;
     if (w_.open_custom)
-        w_.open_custom(text_of(line_pattern_code(cb_hns_filter3_kind->currentIndex(), c, r)));
+        w_.open_custom(text_of(line_pattern_code(cb_hns_filter3_kind->currentIndex(), c, r)),
+                       order_);
 }
 
 void MatrixPage::filter1_helper() {

@@ -40,8 +40,10 @@ public:
     void reset() override { placed_ = false; }
 
     const MatrixOrder& order() const { return order_; }
-    // Makes the order current, shown under `list_text` in cb_sort, and redraws.
-    void set_order(const MatrixOrder& order, const QString& list_text);
+    // Makes the order current, shown as item `list_index` of cb_sort (kCustomSlot: the last,
+    // "自定义行列式"), and redraws.
+    static constexpr int kCustomSlot = -1;
+    void set_order(const MatrixOrder& order, int list_index);
     bool tails() const { return tails_; }
     const MatrixPicks& picks() const { return picks_; }
     int first() const { return first_; }  // store position of the first matrix
@@ -161,8 +163,6 @@ private:
     MatrixLinePick line_pick() const;
     // The 列/行 edits of a filter page; false when they were refused (said).
     bool read_lines(QLineEdit* cols, QLineEdit* rows, int& c, int& r);
-    // Gives the filter the current order; false when writing it failed (said).
-    bool hand_order_over();
     void say(const std::string& text);
 
     MatrixOrder order_;

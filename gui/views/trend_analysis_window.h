@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/filter/filter_conditions.h"
+#include "engine/trends/matrix_order.h"
 #include "gui/services/app_context.h"
 #include "gui/views/cross_hair.h"
 #include "gui/views/issue_list_model.h"
@@ -77,16 +78,18 @@ public:
     QWidget* ts_average;
 
     // The matrix page's hand-over to the combination filter: a number group, a tail group, a
-    // custom indicator with its values (each true when added), and the custom-indicator page
-    // opened with a code. Unset where there is no filter.
+    // custom indicator with its values as typed and parsed (each true when added), and the
+    // custom-indicator page opened with a code (true when opened). The last two take the page's
+    // order as the filter's only when they succeed. Unset where there is no filter.
     std::function<bool(const std::vector<int>& numbers, const ValueList& counts, bool tolerant)>
         export_group;
     std::function<bool(const std::vector<int>& digits, const ValueList& counts, bool tolerant,
                        bool once)>
         export_tail_group;
-    std::function<bool(const std::string& code, const ValueList& values, bool tolerant)>
+    std::function<bool(const std::string& code, const ValueList& values, bool tolerant,
+                       const std::string& typed, const MatrixOrder& order)>
         export_custom;
-    std::function<void(const QString& code)> open_custom;
+    std::function<bool(const QString& code, const MatrixOrder& order)> open_custom;
 
     MainOmissionPage* zhyltb = nullptr;
     SpecialOmissionPage* fqyltb = nullptr;

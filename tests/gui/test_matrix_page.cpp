@@ -17,6 +17,7 @@
 #include "engine/trends/matrix_order.h"
 #include "gui/filter/combination_window.h"
 #include "gui/filter/list_condition_page.h"
+#include "gui/filter/value_list_dialog.h"
 #include "gui/main/main_window.h"
 #include "gui/views/matrix_dialogs.h"
 #include "gui/views/matrix_pad.h"
@@ -43,10 +44,13 @@ struct MatrixSetup {
         };
         w.export_tail_group = [this](const std::vector<int>& d, const ValueList& c, bool t,
                                      bool once) { return zh.add_matrix_tail_group(d, c, t, once); };
-        w.export_custom = [this](const std::string& code, const ValueList& v, bool t) {
-            return zh.add_matrix_lines(code, v, t);
+        w.export_custom = [this](const std::string& code, const ValueList& v, bool t,
+                                 const std::string& typed, const MatrixOrder& order) {
+            return zh.add_matrix_lines(code, v, t, typed, order);
         };
-        w.open_custom = [this](const QString& code) { zh.open_custom_formula(code); };
+        w.open_custom = [this](const QString& code, const MatrixOrder& order) {
+            return zh.open_custom_formula(code, order);
+        };
         show_trend(w);
         w.pc_redfxd->setCurrentWidget(w.ts_hns);
         page = qobject_cast<MatrixPage*>(w.content_of(w.ts_hns));
@@ -110,6 +114,7 @@ private Q_SLOTS:
     void groupExportsLandInTheFilter();
     void exportsRefuseWhatTheyCannotDo();
     void emptyLinesAndPatternHandTheOrderOver();
+    void refusedExportsKeepTheOrder();
     void filterHelpersShowTheirSeries();
     void designedOrderIsStoredAndReloaded();
     void ordersAreSavedAndLoadedAsFiles();
@@ -144,7 +149,12 @@ void MatrixPageTest::pageEndsWithTheLastDrawAndThePicks() {
     page.e_hnsqs->setText(QStringLiteral("2019001"));
     page.b_hns_go->click();
     QCOMPARE(page.first(), 3);
-    QCOMPARE(f.prompter.messages().size(), 1);
+    QCOMPARE(f.prompter.messages(), QStringList{QStringLiteral("没有找到这一期：2019001")});
+    page.e_hnsqs->setText(QStringLiteral(" "));
+    page.b_hns_go->click();
+    QCOMPARE(page.first(), 3);
+    QCOMPARE(f.prompter.messages().back(), QStringLiteral("请输入要跳转的期号"));
+    QCOMPARE(page.b_hns_random->text(), QStringLiteral("产生随机顺序  "));
 
     // Fewer matrices a row than the page holds: every row of matrices is on the image.
     page.cb_hns_x_count->setCurrentText(QStringLiteral("5"));
@@ -165,7 +175,7 @@ void MatrixPageTest::hitsAndEmptyLinesArePainted() {
     page.b_hns_go->click();
     QCOMPARE(page.first(), 1);
     QVERIFY(near(cell_colour(page, 0, 0), Qt::red));   // 01 hit
-    QVERIFY(!near(cell_colour(page, 0, 5), Qt::red));  // 06: rows and column hit, not drawn
+    QVERIFY(!near(cell_colour(page, 0, 5), Qt::red));  // 06 not drawn, its row and column hit
     const QColor normal = cell_colour(page, 0, 5);
     const QColor empty_row = cell_colour(page, 0, 12);        // 13: row 2 has no hit
     const QColor empty_col = cell_colour(page, 0, 1);         // 02: column 1 has no hit
@@ -307,6 +317,13 @@ void MatrixPageTest::exportsRefuseWhatTheyCannotDo() {
             QString::fromStdString(check_matrix_size(20, 6)),
             QString::fromUtf8(kEmptyLinesTailMessage), QString::fromUtf8(kEmptyLinesTailMessage),
             QString::fromUtf8(kPatternTailMessage), QString::fromUtf8(kPatternTailMessage)}));
+    // Lines beyond the 5 rows of the tail matrix hold nothing.
+    page.cb_r[1]->setChecked(false);
+    page.cb_r[7]->setChecked(true);
+    page.e_chgs->setText(QStringLiteral("1"));
+    page.b_dcfilter->click();
+    QCOMPARE(f.prompter.messages().back(), QStringLiteral("所选的行和列中没有号码"));
+    QVERIFY(s.zh.conditions().tails().empty());
     QVERIFY(s.zh.conditions().self_sets().empty());
     QVERIFY(s.zh.conditions().custom.entries().empty());
     QVERIFY(s.opener.shown.isEmpty());
@@ -333,9 +350,13 @@ void MatrixPageTest::emptyLinesAndPatternHandTheOrderOver() {
     QCOMPARE(custom[0].formula, std::string("c_hnskhkn_2_7_5"));
     QCOMPARE(custom[0].values, (ValueList{0, 1, 3}));
     QVERIFY(custom[0].tolerant);
+    // The list shows the values as typed.
+    QCOMPARE(custom[0].line, std::string("c_hnskhkn_2_7_5  容错  取值: 10 3"));
+    QCOMPARE(s.zh.page_selfzb->list->item(0)->text(),
+             QStringLiteral("c_hnskhkn_2_7_5  容错  取值: 10 3"));
     QVERIFY(s.zh.conditions().custom_enabled);
     QCOMPARE(f.prompter.messages().back(), QString::fromUtf8(kEmptyLinesExportedMessage));
-    QCOMPARE(f.ws.filter_matrix(), order);
+    QVERIFY(same_order(f.ws.filter_matrix(), order));
     MatrixOrder stored;
     QCOMPARE(read_jz(f.dir() / "save" / "filterhns.jz", stored), std::string());
     QVERIFY(same_order(stored, order));
@@ -345,11 +366,65 @@ void MatrixPageTest::emptyLinesAndPatternHandTheOrderOver() {
     page.pc_hns_filter->setCurrentIndex(2);
     QCOMPARE(page.e_hns_filter3_n->text(), QStringLiteral("6"));
     page.cb_hns_filter3_kind->setCurrentIndex(1);
+    // Values and tolerance picked for another formula must not go with the pattern's code.
+    ListConditionPage& selfzb = *s.zh.page_selfzb;
+    selfzb.e_formula->setText(QStringLiteral("z_hz"));
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<Tf_getchoiceextend_plus*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        d->set_checked(90, true);
+        d->accept();
+    });
+    selfzb.b_values->click();
+    QCOMPARE(selfzb.e_values->text(), QStringLiteral("90  "));
+    selfzb.cb_rc->setChecked(true);
     page.b_hns_filter3_tofilter->click();
-    QCOMPARE(s.zh.page_selfzb->e_formula->text(), QStringLiteral("c_hnszhxt_1_6_6"));
+    QCOMPARE(selfzb.e_formula->text(), QStringLiteral("c_hnszhxt_1_6_6"));
+    QCOMPARE(selfzb.e_values->text(), QString());
+    QVERIFY(!selfzb.cb_rc->isChecked());
     QCOMPARE(s.zh.pc_main->currentWidget(), static_cast<QWidget*>(s.zh.page_selfzb));
-    QCOMPARE(f.ws.filter_matrix(), regular_order(6, 6, false));
+    QVERIFY(same_order(f.ws.filter_matrix(), regular_order(6, 6, false)));
     QCOMPARE(custom.size(), std::size_t{1});
+    selfzb.b_add->click();
+    QCOMPARE(custom.size(), std::size_t{2});
+    QCOMPARE(custom[1].formula, std::string("c_hnszhxt_1_6_6"));
+    QCOMPARE(custom[1].values, ValueList{});
+    QVERIFY(!custom[1].tolerant);
+}
+
+void MatrixPageTest::refusedExportsKeepTheOrder() {
+    AppFixture f;
+    six_draws(f);
+    MatrixSetup s(f);
+    MatrixPage& page = *s.page;
+    const MatrixOrder before = f.ws.filter_matrix();
+    page.b_hns_random->click();
+    page.e_hns_filter2->setText(QStringLiteral("1"));
+
+    // An order that cannot be stored: nothing is added and the page stays where it is.
+    const std::filesystem::path stored = f.dir() / "save" / "filterhns.jz";
+    std::filesystem::create_directories(stored);
+    page.b_hns_filter2_dc->click();
+    page.b_hns_filter3_tofilter->click();
+    QCOMPARE(f.prompter.messages().size(), 2);
+    QVERIFY(f.prompter.messages()[0].contains(QStringLiteral("filterhns.jz")));
+    QCOMPARE(f.prompter.messages()[1], f.prompter.messages()[0]);
+    QVERIFY(s.zh.conditions().custom.entries().empty());
+    QVERIFY(s.zh.pc_main->currentWidget() != s.zh.page_selfzb);
+    QCOMPARE(f.ws.filter_matrix(), before);
+    std::filesystem::remove(stored);
+
+    // A full custom list refuses both exports before the order is handed over.
+    for (int i = 0; i < kMaxCustomEntries; ++i)
+        QVERIFY(s.zh.page_selfzb->add_entry(CustomEntry{"z_hz", {}, false, {}}).done);
+    page.b_hns_filter2_dc->click();
+    page.b_hns_filter3_tofilter->click();
+    const QString hint = QString::fromStdString(custom_capacity_hint());
+    QCOMPARE(f.prompter.messages().mid(2), (QStringList{hint, hint}));
+    QCOMPARE(s.zh.conditions().custom.size(), kMaxCustomEntries);
+    QVERIFY(s.zh.pc_main->currentWidget() != s.zh.page_selfzb);
+    QCOMPARE(f.ws.filter_matrix(), before);
+    QVERIFY(!std::filesystem::exists(stored));
 }
 
 void MatrixPageTest::filterHelpersShowTheirSeries() {
@@ -387,7 +462,8 @@ void MatrixPageTest::designedOrderIsStoredAndReloaded() {
             const int cells[] = {7, 0, 35, 12, -1, 3};  // -1: "空"
             for (int i = 0; i < 6; ++i)
                 d.cell(i / 3, i % 3)->setCurrentIndex(cells[i] + 1);
-            d.e_qm->setText(QStringLiteral("我的行列式"));
+            // Named as the last item of the list: the page still shows that item.
+            d.e_qm->setText(QStringLiteral("自定义行列式"));
             d.b_ok->click();
         });
     };
@@ -400,14 +476,15 @@ void MatrixPageTest::designedOrderIsStoredAndReloaded() {
         });
     };
     page.b_hns_set->click();
-    const MatrixOrder designed = order_of(3, 2, {7, 0, 35, 12, kEmptyMatrixCell, 3}, "我的行列式");
+    const MatrixOrder designed =
+        order_of(3, 2, {7, 0, 35, 12, kEmptyMatrixCell, 3}, "自定义行列式");
     QCOMPARE(page.order(), designed);
-    QCOMPARE(page.e_hns_qm->text(), QStringLiteral("我的行列式"));
-    QCOMPARE(page.cb_sort->itemText(3), QStringLiteral("我的行列式"));
-    QCOMPARE(page.cb_sort->currentText(), QStringLiteral("自定义行列式"));
+    QCOMPARE(page.e_hns_qm->text(), QStringLiteral("自定义行列式"));
+    QCOMPARE(page.cb_sort->itemText(3), QStringLiteral("自定义行列式"));
+    QCOMPARE(page.cb_sort->currentIndex(), 11);
     std::vector<std::string> names;
     QCOMPARE(read_order_names(f.dir() / "save" / "hnssort.txt", names), std::string());
-    QCOMPARE(names[3], std::string("我的行列式"));
+    QCOMPARE(names[3], std::string("自定义行列式"));
 
     page.cb_sort->setCurrentIndex(0);
     page.cb_sortChange(0);
@@ -415,9 +492,18 @@ void MatrixPageTest::designedOrderIsStoredAndReloaded() {
     page.cb_sort->setCurrentIndex(3);
     page.cb_sortChange(3);
     QCOMPARE(page.order(), designed);
+    QCOMPARE(page.cb_sort->currentIndex(), 3);
     page.cb_sort->setCurrentIndex(5);  // no file: nothing changes
     page.cb_sortChange(5);
     QCOMPARE(page.order(), designed);
+    // A damaged stored order says so by name and changes nothing.
+    std::ofstream(f.dir() / built_in_order_file(6)) << "坏的\n40\n40\n01 02\n";
+    const qsizetype said = f.prompter.messages().size();
+    page.cb_sort->setCurrentIndex(6);
+    page.cb_sortChange(6);
+    QCOMPARE(page.order(), designed);
+    QCOMPARE(f.prompter.messages().size(), said + 1);
+    QVERIFY(f.prompter.messages().back().contains(QStringLiteral("inthns6.jz")));
 
     // "另存为" names the file; a cancelled save dialog keeps the order; "取消" does nothing.
     const std::filesystem::path other = f.dir() / "other";
@@ -451,11 +537,15 @@ void MatrixPageTest::ordersAreSavedAndLoadedAsFiles() {
     page.rb_49->click();
     page.b_hns_random->click();
     const MatrixOrder saved = page.order();
-    f.prompter.files << QString::fromStdString((f.dir() / "mine").string());
+    // Chinese folder and file names.
+    const QString folder = QString::fromStdU16String(f.dir().u16string()) + QStringLiteral("/矩阵");
+    QVERIFY(QDir().mkpath(folder));
+    f.prompter.files << folder + QStringLiteral("/我的");
     page.b_hns_save->click();
-    QVERIFY(std::filesystem::exists(f.dir() / "mine.jz"));
+    QVERIFY(std::filesystem::exists(
+        std::filesystem::path((folder + QStringLiteral("/我的.jz")).toStdU16String())));
     page.rb_66->click();
-    f.prompter.files << QString::fromStdString((f.dir() / "mine.jz").string());
+    f.prompter.files << folder + QStringLiteral("/我的.jz");
     page.b_hns_load->click();
     QVERIFY(same_order(page.order(), saved));
     QCOMPARE(page.e_hns_c->text(), QStringLiteral("9"));
