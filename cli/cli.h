@@ -51,6 +51,10 @@ std::vector<Command> add_number_chart_commands(
 std::vector<Command> add_matrix_commands(CLI::App& program);  // matrix-lines, matrix-group
 std::vector<Command> add_conversion_commands(
     CLI::App& program);  // convert, convert-back, convert-kill
+std::vector<Command> add_more_chart_commands(CLI::App& program);  // zhxt, glfx, xsxk, marks
+std::vector<Command> add_combination_commands(
+    CLI::App& program);  // pattern-table, zbz-table, pattern-names, compose
+std::vector<Command> add_special_series_commands(CLI::App& program);  // special-series
 
 // A command with its one-line summary, listed under "Commands" in the program's help.
 CLI::App* add_command(CLI::App& program, const std::string& name, const std::string& summary);

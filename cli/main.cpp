@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
           duzuvad::cli::add_synthesis_commands, duzuvad::cli::add_analyse_page_commands,
           duzuvad::cli::add_indicator_trend_commands, duzuvad::cli::add_distribution_chart_commands,
           duzuvad::cli::add_number_chart_commands, duzuvad::cli::add_matrix_commands,
-          duzuvad::cli::add_conversion_commands})
+          duzuvad::cli::add_conversion_commands, duzuvad::cli::add_more_chart_commands,
+          duzuvad::cli::add_combination_commands, duzuvad::cli::add_special_series_commands})
         for (Command& c : family(program))
             commands.push_back(std::move(c));
 

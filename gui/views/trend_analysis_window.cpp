@@ -160,6 +160,8 @@ TrendPage* Tf_fxd::trend_page(QWidget* sheet) {
     if (TrendPage* p = make_distribution_chart_page(*this, sheet)) return p;
     if (TrendPage* p = make_matrix_page(*this, sheet)) return p;
     if (TrendPage* p = make_conversion_page(*this, sheet)) return p;
+    if (TrendPage* p = make_combination_chart_page(*this, sheet)) return p;
+    if (TrendPage* p = make_combination_table_page(*this, sheet)) return p;
     return make_number_chart_page(*this, sheet);
 }
 
@@ -168,6 +170,13 @@ QWidget* Tf_fxd::later_page(QWidget* sheet) const {
     auto* label = new QLabel(QStringLiteral("“%1”页面将在以后的版本中提供。").arg(caption));
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+void Tf_fxd::set_pattern_code(int index, const QString& text, QWidget* source) {
+    if (index < 0 || index >= static_cast<int>(pattern_codes.size())) return;
+    if (pattern_codes[static_cast<std::size_t>(index)] == text) return;
+    pattern_codes[static_cast<std::size_t>(index)] = text;
+    Q_EMIT pattern_code_changed(index, source);
 }
 
 Tf_fxd::Page* Tf_fxd::active_page() {

@@ -91,6 +91,12 @@ public:
         export_custom;
     std::function<bool(const QString& code, const MatrixOrder& order)> open_custom;
 
+    // The three code edits of "形态走势" and "形态图表" mirror each other through these texts. A
+    // page reports its own change here; the other page takes the text without reporting back.
+    std::array<QString, 3> pattern_codes{QStringLiteral("z_num1_w"), QStringLiteral("z_num2_w"),
+                                         QStringLiteral("z_num3_w")};
+    void set_pattern_code(int index, const QString& text, QWidget* source);
+
     MainOmissionPage* zhyltb = nullptr;
     SpecialOmissionPage* fqyltb = nullptr;
     TailOmissionPage* ws_zqyltb = nullptr;
@@ -122,6 +128,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // "过滤条件": the main window opens the combination filter.
     void filter_conditions_requested();
+    // Code edit `index` changed on the page `source`.
+    void pattern_code_changed(int index, QWidget* source);
 
 private:
     struct Page {

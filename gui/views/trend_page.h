@@ -30,5 +30,9 @@ TrendPage* make_distribution_chart_page(Tf_fxd& window, QWidget* sheet);
 TrendPage* make_number_chart_page(Tf_fxd& window, QWidget* sheet);
 TrendPage* make_matrix_page(Tf_fxd& window, QWidget* sheet);      // "行列式"
 TrendPage* make_conversion_page(Tf_fxd& window, QWidget* sheet);  // "转换法杀号"
+// "扩展系列一", "扩展系列二", "指标组合", "形态走势"
+TrendPage* make_combination_chart_page(Tf_fxd& window, QWidget* sheet);
+// "形态图表", "指标拼图"
+TrendPage* make_combination_table_page(Tf_fxd& window, QWidget* sheet);
 
 }  // namespace duzuvad::gui
