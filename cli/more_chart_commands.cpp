@@ -178,9 +178,7 @@ struct MarksCommand : RangeOptions {
 MatrixOrder field_style_of(Context& ctx, const MarksCommand& o) {
     if (!o.style.empty()) {
         MatrixOrder order;
-        if (std::string why = read_jz(o.style, order); !why.empty()) throw Failure{why};
-        if (std::string why = check_field_style(order); !why.empty())
-            throw Failure{o.style + ": " + why, kBadArguments};
+        if (std::string why = read_field_style(o.style, order); !why.empty()) throw Failure{why};
         return order;
     }
     // The program's first style, created as the window creates it.

@@ -151,7 +151,7 @@ TEST(MoreChartsCli, BadInputIsNamed) {
         {"marks --chart 除2", 2, "unknown chart"},
         {"marks --chart 分区出号个数 --parts 12", 2, "--parts"},
         {"marks --chart 尾号 --parts 3", 2, "--parts"},
-        {"marks --chart 田野走势图 --style " + quoted(wide), 2, "1到10"},
+        {"marks --chart 田野走势图 --style " + quoted(wide), 1, "1到10"},
         {"marks --chart 田野走势图 --style " + quoted(data.dir / "none.jz"), 1, "none.jz"},
     };
     for (const Case& c : cases) {

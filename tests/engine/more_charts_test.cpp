@@ -195,6 +195,10 @@ TEST(MoreCharts, AssociationExportAndDoubleClick) {
     EXPECT_EQ(left->values, (std::vector<std::int32_t>{7, 1, 2, 5}));
     EXPECT_EQ(left->low, 1);
     EXPECT_EQ(left->high, 7);
+    const std::vector<std::vector<int>> numbers = glfx_column_numbers(t, 1);
+    ASSERT_EQ(numbers.size(), 4u);
+    EXPECT_EQ(numbers[1], (std::vector<int>{1, 7, 15, 22, 35, 7, 11}));
+    EXPECT_EQ(glfx_column_numbers(t, 2 * t.half_columns - 1).front(), numbers[1]);
     // Right "指标1": the next draws' first numbers mod 2 are 1, 0, 1; a flat column's range is
     // widened to the main count.
     const std::optional<AnalysisSeries> right = glfx_column_series(t, 2 * t.half_columns - 1);
@@ -271,6 +275,20 @@ TEST(MoreCharts, FeatureChartMarks) {
     const ChartRow o = chart_rows(f.ctx, f.history.view(), RecordSpan{1, 1}, odd, odd_layout)[0];
     EXPECT_EQ(o.marks[1].text, "偶");
     EXPECT_EQ(o.marks[1].column, odd_layout.zones[1].first + 1);
+
+    // One pick per zone: another column of the zone replaces it, the same column clears it.
+    ChartPicks picks(odd_layout);
+    const int even1 = odd_layout.zones[1].first + 1;
+    EXPECT_TRUE(picks.click(odd_layout, even1 - 1));
+    EXPECT_TRUE(picks.click(odd_layout, even1));
+    EXPECT_TRUE(picks.click(odd_layout, odd_layout.zones[2].first));
+    EXPECT_FALSE(picks.picked(even1 - 1));
+    EXPECT_TRUE(picks.picked(even1));
+    EXPECT_TRUE(picks.click(odd_layout, even1));
+    EXPECT_FALSE(picks.picked(even1));
+    EXPECT_TRUE(picks.picked(odd_layout.zones[2].first));
+    EXPECT_FALSE(picks.click(odd_layout, 0));
+    EXPECT_FALSE(picks.click(odd_layout, even1 + 1));  // the hidden separator
 }
 
 TEST(MoreCharts, ZonesStayInsideTheGrid) {
@@ -390,6 +408,9 @@ TEST(MoreCharts, StyleFilesAreCreatedAndAFaultyOneFallsBack) {
     EXPECT_NE(load.message.find("1到10"), std::string::npos) << load.message;
     EXPECT_EQ(load.order, default_field_style("田野走势图4"));
     EXPECT_EQ(read_file_bytes(file), faulty);  // the file is left as it was
+    MatrixOrder kept = default_field_style("当前");
+    EXPECT_NE(read_field_style(file, kept), "");
+    EXPECT_EQ(kept.name, "当前");
 
     MatrixOrder wide = default_field_style("宽");
     wide.cols = 11;
