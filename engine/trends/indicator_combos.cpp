@@ -1,0 +1,1 @@
+#include "engine/trends/indicator_combos.h"
