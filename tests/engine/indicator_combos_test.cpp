@@ -287,24 +287,31 @@ TEST(PatternTable, ColumnsRowsAndFailingCellsStayEmpty) {
     EXPECT_EQ(t.cell(4, 3), std::to_string((6 + 10 + 14 + 25 + 35) / 3));
 }
 
-TEST(PatternTable, ThreeFormulasOnTheRealHistoryMatchTheCodes) {
+TEST(PatternTable, OnTheRealHistoryTheCellsAreTheCodesNames) {
     const IndicatorContext ctx = home_game();
     const DrawView h = real().last();
-    const std::vector<std::string> codes = {"z_num1_w", "z_num2_w", "getylz(z_num3_w)"};
     const auto [first, last] = combo_default_rows(h);
     EXPECT_EQ(last - first + 1, 100);
-    const PatternTable t = build_pattern_table(ctx, h, codes, first, last);
-    ASSERT_EQ(t.rows(), 100);
-    EXPECT_EQ(t.fixed_columns, 5);
-    EXPECT_EQ(t.headings[4], "指标三");
-    for (int row : {0, 1, 50, 99})
-        for (int k = 0; k < 7; ++k) {
-            const std::int32_t v = value(ctx, pattern_code(codes, 2 * k), h.at(first + row));
-            EXPECT_EQ(t.cell(row, 5 + k), pattern_names(3, 2 * k)[static_cast<std::size_t>(v)]);
-        }
-    EXPECT_TRUE(build_pattern_table(ctx, h, codes, 1, h.count, [](std::int64_t, std::int64_t) {
-                    return false;
-                }).stopped);
+    for (const std::vector<std::string>& codes :
+         {std::vector<std::string>{"z_num1_w", "z_num2_w", "getylz(z_num3_w)"},
+          std::vector<std::string>{"z_num1%7", "z_num2_w"},
+          std::vector<std::string>{"z_num1", "z_num2", "z_num3"}}) {
+        const int fc = static_cast<int>(codes.size());
+        const PatternTable t = build_pattern_table(ctx, h, codes, first, last);
+        ASSERT_EQ(t.rows(), 100);
+        EXPECT_EQ(t.fixed_columns, 2 + fc);
+        EXPECT_EQ(t.headings[static_cast<std::size_t>(1 + fc)], fc == 3 ? "指标三" : "指标二");
+        for (int row = 0; row < t.rows(); ++row)
+            for (int k = 0; k < 7; ++k) {
+                const std::int32_t v = value(ctx, pattern_code(codes, 2 * k), h.at(first + row));
+                ASSERT_EQ(t.cell(row, 2 + fc + k),
+                          pattern_names(fc, 2 * k)[static_cast<std::size_t>(v)])
+                    << codes[0] << " row " << row << " type " << 2 * k;
+            }
+    }
+    EXPECT_TRUE(build_pattern_table(ctx, h, {"z_num1", "z_num2"}, 1, h.count,
+                                    [](std::int64_t, std::int64_t) { return false; })
+                    .stopped);
 }
 
 TEST(PatternTable, CharacterColours) {
