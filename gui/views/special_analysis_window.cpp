@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/data/draw_record.h"
 #include "engine/trends/more_charts.h"
@@ -62,9 +63,11 @@ SpecialChartPage::SpecialChartPage(Tf_bluefxd& window, Kind kind, const QString&
     e_issue = new QLineEdit;
     e_issue->setObjectName(QStringLiteral("e_issue"));
     e_issue->setMaximumWidth(90);
+    // Buttons as wide as their captions, so that the row keeps room for the page's options.
     auto button = [](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption);
         b->setObjectName(QString::fromUtf8(name));
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(caption) + 20);
         return b;
     };
     b_go = button("b_go", QStringLiteral("跳转"));
@@ -505,13 +508,19 @@ void SpecialChartPage::draw_field(QPainter& p) {
         for (int c = 0; c < cols; ++c) {
             const int v = style.at(r, c);
             if (v == kEmptyMatrixCell) continue;
-            p.drawText(cell(c, y), Qt::AlignCenter, QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
+            p.drawText(cell(c, y), Qt::AlignCenter,
+                       QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
         }
     }
     p.setPen(QColor(200, 200, 200));
     for (int c = 0; c <= cols; ++c)
         p.drawLine(left + c * cell_w, y, left + c * cell_w, y + (last - first + 1) * cell_h);
-    QPoint before;
+    // Rows and issues first, then the lines joining the marks, then the marks over them.
+    struct Mark {
+        QRect box;
+        int value;
+    };
+    std::vector<std::optional<Mark>> marks;
     for (int row = first; row <= last; ++row, y += cell_h) {
         p.setPen(QColor(200, 200, 200));
         p.drawLine(5, y + cell_h, left + cols * cell_w, y + cell_h);
@@ -521,26 +530,26 @@ void SpecialChartPage::draw_field(QPainter& p) {
                    issue == kPredictIssue ? QStringLiteral("预测区") : QString::number(issue));
         const int value = values[static_cast<std::size_t>(row - 1)];
         const int col = matrix_column_of(style, value);
-        if (col == 0) {
-            before = QPoint();
-            continue;
-        }
-        const QRect box = cell(col - 1, y);
-        const QPoint centre = box.center();
-        if (!before.isNull()) {
-            p.setPen(QPen(Qt::red, 1));
-            p.drawLine(before, centre);
-        }
-        const int r = std::min(cell_w, cell_h) / 2 - 1;
+        marks.push_back(col == 0 ? std::nullopt
+                                 : std::optional<Mark>(Mark{cell(col - 1, y), value}));
+    }
+    p.setPen(QPen(Qt::red, 1));
+    for (std::size_t i = 1; i < marks.size(); ++i)
+        if (marks[i - 1] && marks[i])
+            p.drawLine(marks[i - 1]->box.center(), marks[i]->box.center());
+    const int ball_w = std::min(cell_w - 2, m.horizontalAdvance(QStringLiteral("00")) + 10);
+    for (const std::optional<Mark>& mark : marks) {
+        if (!mark) continue;
+        const QPoint centre = mark->box.center();
         p.setPen(Qt::black);
         p.setBrush(Qt::red);
-        p.drawEllipse(centre, r, r);
+        p.drawEllipse(QRect(centre.x() - ball_w / 2, mark->box.top() + 1, ball_w, cell_h - 2));
         p.setBrush(Qt::white);
         if (cell_h >= 12) {
             p.setPen(Qt::white);
-            p.drawText(box, Qt::AlignCenter, QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
+            p.drawText(mark->box, Qt::AlignCenter,
+                       QStringLiteral("%1").arg(mark->value, 2, 10, QLatin1Char('0')));
         }
-        before = centre;
     }
 }
 
@@ -580,12 +589,9 @@ Tf_bluefxd::Tf_bluefxd(AppContext& context, QWidget* parent) : QWidget(parent), 
         pages.push_back(*s.page);
         pc_bluefxd->addTab(*s.page, QString::fromUtf8(s.caption));
     }
-    auto* top = new QHBoxLayout;
-    top->addWidget(cb_position);
-    top->addStretch();
+    pc_bluefxd->setCornerWidget(cb_position, Qt::TopRightCorner);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
     layout->addWidget(pc_bluefxd, 1);
     connect(pc_bluefxd, &QTabWidget::currentChanged, this, [this] { redraw_current(); });
     connect(cb_position, &QComboBox::currentIndexChanged, this, [this] { redraw_current(); });

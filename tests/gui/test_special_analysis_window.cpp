@@ -33,9 +33,11 @@ QStringList shown_messages(const AppFixture& f) {
 
 // The main window at the smallest resolution the program asks for, the page opened from the menu.
 void open_from_menu(Tf_main& w) {
-    w.resize(1024, 768);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The window maximises itself; the test screen is smaller than that resolution.
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1024, 768);
     QVERIFY(w.n_blueanalyse->isEnabled());
     w.n_blueanalyse->trigger();
     QCOMPARE(w.pagecontrol1->currentWidget(), w.ts_bluefxd);
