@@ -10,6 +10,7 @@
 #include "gui/maintenance/data_transform_window.h"
 #include "gui/maintenance/draw_database_window.h"
 #include "gui/schemes/banker_kill_window.h"
+#include "gui/views/special_analysis_window.h"
 
 namespace duzuvad::gui {
 namespace {
@@ -43,6 +44,7 @@ void Tf_main::build_menu() {
              {&Tf_main::n_fxd, "综合分析", &Tf_main::n_fxdClick, true},
              {&Tf_main::n_moredb, "更多图表", &Tf_main::n_moredbClick, true},
              {&Tf_main::n_bluefxd, "蓝号分析", &Tf_main::n_bluefxdClick, false},
+             {&Tf_main::n_blueanalyse, "蓝球分析", &Tf_main::n_blueanalyseClick, true},
              {nullptr, "-", nullptr, true},
              {&Tf_main::n_tjq, "统计区", &Tf_main::n_tjqClick, true},
              {nullptr, "-", nullptr, true},
@@ -86,6 +88,7 @@ void Tf_main::build_menu() {
             connect(action, &QAction::triggered, this, e.handler);
         }
     }
+    n_blueanalyse->setEnabled(ctx.ws.cur.cur_fhgs > 0);
     n_exit = bar->addAction(QStringLiteral("退出"));
     connect(n_exit, &QAction::triggered, this, &Tf_main::n_exitClick);
 }
@@ -98,6 +101,11 @@ void Tf_main::n_fxdClick() {
 }
 void Tf_main::n_moredbClick() {
     open_page(ts_moredb, n_moredb->text());
+}
+void Tf_main::n_blueanalyseClick() {
+    // The type may have lost its special numbers since the menu was last set.
+    if (ctx.ws.cur.cur_fhgs <= 0) return;
+    open_page(ts_bluefxd, n_blueanalyse->text());
 }
 void Tf_main::n_tjqClick() {
     open_page(ts_tjq, n_tjq->text());
@@ -163,6 +171,8 @@ void Tf_main::after_type_editor() {
     xgzh_spec_label = text_of(row.spec_label);
     setWindowTitle(text_of(row.name) + QStringLiteral("(原始数据)"));
     f_zh->refresh_lists();
+    n_blueanalyse->setEnabled(ctx.ws.cur.cur_fhgs > 0);
+    f_bluefxd->type_changed();
 }
 
 void Tf_main::n_jsqClick() {

@@ -21,6 +21,7 @@
 #include "gui/schemes/banker_kill_window.h"
 #include "gui/services/wait_message.h"
 #include "gui/views/more_charts_window.h"
+#include "gui/views/special_analysis_window.h"
 #include "gui/views/statistics_window.h"
 #include "gui/views/trend_analysis_window.h"
 
@@ -136,6 +137,7 @@ void Tf_main::build_pages() {
         return f_zh->addforselfzb(expression, from, to);
     };
     f_moredb = new Tf_moredb(ctx);
+    f_bluefxd = new Tf_bluefxd(ctx);
 
     struct Page {
         QWidget** sheet;
@@ -143,10 +145,15 @@ void Tf_main::build_pages() {
         QWidget* window;
     };
     const Page pages[] = {
-        {&ts_tjq, "统计区", f_tjq},     {&ts_zh, "超强组号", f_zh},
-        {&ts_fxd, " 综合分析", f_fxd},  {&ts_moredb, "更多图表", f_moredb},
-        {&ts_zbpx, "指标管理", f_zbpx}, {&ts_zbpxz, "指标剖析", f_zbpxz},
-        {&ts_tdsh, "定胆杀号", f_tdsh}, {&ts_set, "设置", f_set},
+        {&ts_tjq, "统计区", f_tjq},
+        {&ts_zh, "超强组号", f_zh},
+        {&ts_fxd, " 综合分析", f_fxd},
+        {&ts_moredb, "更多图表", f_moredb},
+        {&ts_bluefxd, "蓝球分析", f_bluefxd},
+        {&ts_zbpx, "指标管理", f_zbpx},
+        {&ts_zbpxz, "指标剖析", f_zbpxz},
+        {&ts_tdsh, "定胆杀号", f_tdsh},
+        {&ts_set, "设置", f_set},
     };
     for (const Page& p : pages) {
         *p.sheet = new QWidget;
@@ -275,7 +282,7 @@ void Tf_main::close_all_pages(bool keep_gxsjq) {
         f_moredb->close();
     }
     for (QWidget* w : {static_cast<QWidget*>(f_zh), static_cast<QWidget*>(f_zbpx),
-                       static_cast<QWidget*>(f_zbpxz)})
+                       static_cast<QWidget*>(f_zbpxz), static_cast<QWidget*>(f_bluefxd)})
         if (!w->isHidden()) w->close();
     if (!f_tdsh->isHidden()) {
         pagecontrol1->setCurrentWidget(ts_tdsh);

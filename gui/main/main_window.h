@@ -22,6 +22,7 @@ class Tf_tjq;
 class Tf_zh;
 class Tf_fxd;
 class Tf_moredb;
+class Tf_bluefxd;
 class Tf_zbpx;
 class Tf_zbpxz;
 class Tf_tdsh;
@@ -62,6 +63,7 @@ public:
     QWidget* ts_zh;
     QWidget* ts_fxd;
     QWidget* ts_moredb;
+    QWidget* ts_bluefxd;
     QWidget* ts_zbpx;
     QWidget* ts_zbpxz;
     QWidget* ts_tdsh;
@@ -81,6 +83,7 @@ public:
     QAction* n_fxd;
     QAction* n_moredb;
     QAction* n_bluefxd;
+    QAction* n_blueanalyse;  // "蓝球分析"
     QAction* n_tjq;
     QAction* n_zbpx;
     QAction* n_tdsh;
@@ -98,6 +101,7 @@ public:
     Tf_zh* f_zh;
     Tf_fxd* f_fxd;
     Tf_moredb* f_moredb;
+    Tf_bluefxd* f_bluefxd;
     Tf_zbpx* f_zbpx;
     Tf_zbpxz* f_zbpxz;
     Tf_tdsh* f_tdsh;
@@ -127,6 +131,7 @@ public Q_SLOTS:
     void n_fxdClick();
     void n_moredbClick();
     void n_bluefxdClick();
+    void n_blueanalyseClick();
     void n_tjqClick();
     void n_zbpxClick();
     void n_tdshClick();
