@@ -120,16 +120,17 @@ struct GlfxTable {
     int main_count = 0;
     std::vector<GlfxRow> rows;
     int next_rows = 0;  // rows with a next draw
+    // "公式有误:" + the reason when an indicator formula cannot be evaluated; empty otherwise.
+    std::string message;
 
     // The text of a cell, column over both halves; issues as they are, numbers two-digit.
     std::string cell(int row, int column) const;
     bool is_issue_column(int column) const { return column % half_columns == 0; }
 };
 
-// "公式有误:" + the reason for the first indicator formula that cannot be read; empty when all
-// can be.
-std::string check_glfx_formulas(const IndicatorContext& ctx, const GlfxConditions& conditions);
-// The matched rows in store order. A draw whose indicator evaluation fails does not match.
+// The matched rows in store order. A draw whose indicator evaluation fails does not match; a
+// formula that fails at every draw of the history cannot be read at all, and gives no rows and
+// the message instead.
 GlfxTable build_glfx(const IndicatorContext& ctx, const DrawView& history, RecordSpan span,
                      const GlfxConditions& conditions);
 // "本期系列一共有" rows "条;" "下期系列一共有" next rows "条".
@@ -214,7 +215,8 @@ struct ChartZone {
 // A fixed column between the issue and the zones ("开奖号", the sum).
 struct ChartFixedColumn {
     std::string heading;
-    int width = 0;
+    int width = 0;           // pixels; 0: as wide as `width_text`
+    std::string width_text;  // the text the column is measured on
 };
 
 struct ChartLayout {
@@ -264,9 +266,9 @@ inline constexpr int kFieldStyleMaxSide = 10;
 
 // "田野走势图1" … "田野走势图10".
 std::vector<std::string> default_field_style_names();
-// "save\tyzsdstyle.txt".
+// "save/tyzsdstyle.txt".
 std::string field_style_list_file();
-// "save\mb_tyd<k>.jz", k from 0.
+// "save/mb_tyd<k>.jz", k from 0.
 std::string field_style_file(int k);
 // Reads the names, writing the default list when the file is missing; a short list is filled up
 // with the default names. Empty on success, else the reason (out then holds the default).
