@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -94,9 +95,15 @@ void Tf_moredb::set_up_columns(Chart c, const ChartLayout& layout, bool sum) {
     g.fixed_cols = layout.fixed_columns;
     g.used_cols = layout.used_columns();
     const Colour border = colour_of(kChartBorderColour);
+    t_s_font value_font;
+    value_font.size = 10;
+    const QFontMetrics fm(to_qfont(value_font));
     for (int col = 0; col < layout.used_columns(); ++col) {
         const auto i = static_cast<std::size_t>(col);
-        g.SetColWidth(col, layout.widths[i]);
+        int width = layout.widths[i];
+        if (width == 0 && col >= 1 && col - 1 < static_cast<int>(layout.fixed.size()))
+            width = fm.horizontalAdvance(text(layout.fixed[i - 1].width_text));
+        g.SetColWidth(col, width);
         g.SetColVisible(col, layout.visible[i]);
         g.SetColBordered(col, col != 0);
         g.SetColBorders(col, border, 2, pen_solid);

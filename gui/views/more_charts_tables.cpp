@@ -137,27 +137,45 @@ void Tf_moredb::b_glfx_okClick() {
         }
         indicators.push_back(std::move(indicator));
     }
-    GlfxConditions trial = state_->glfx;
-    trial.indicators = indicators;
-    const std::string error = check_glfx_formulas(ctx_.ws.indicator_context(), trial);
-    if (!error.empty()) {
-        ctx_.prompter.message(text(error));
+    // A formula that cannot be evaluated leaves the table and the recorded indicators as they were.
+    GlfxConditions trial = glfx_conditions();
+    trial.indicators = std::move(indicators);
+    const DrawView history = ctx_.ws.s_dm.view();
+    GlfxTable table =
+        duzuvad::build_glfx(ctx_.ws.indicator_context(), history, last_draws(history, 0), trial);
+    if (!table.message.empty()) {
+        ctx_.prompter.message(text(table.message));
         return;
     }
-    state_->glfx.indicators = std::move(indicators);
-    build_glfx();
+    state_->glfx = std::move(trial);
+    show_glfx(std::move(table));
 }
 
-void Tf_moredb::build_glfx() {
-    if (!page_shown(ts_glfx)) return;
-    GlfxConditions& c = state_->glfx;
+GlfxConditions Tf_moredb::glfx_conditions() const {
+    GlfxConditions c = state_->glfx;
     for (std::size_t k = 0; k < cb_glfx.size(); ++k)
         c.positions[k] = chosen_number(cb_glfx[k]);
     c.issue_tail = chosen_number(cb_glfx_qhw);
     c.anywhere = cb_glfx_bdw->isChecked();
+    return c;
+}
+
+void Tf_moredb::build_glfx() {
+    if (!page_shown(ts_glfx)) return;
+    state_->glfx = glfx_conditions();
     const DrawView history = ctx_.ws.s_dm.view();
-    glfx_model_->set_table(
-        duzuvad::build_glfx(ctx_.ws.indicator_context(), history, last_draws(history, 0), c));
+    GlfxTable table = duzuvad::build_glfx(ctx_.ws.indicator_context(), history,
+                                          last_draws(history, 0), state_->glfx);
+    if (!table.message.empty()) {
+        // The recorded formulas read before; one that no longer does leaves the table as it was.
+        ctx_.prompter.message(text(table.message));
+        return;
+    }
+    show_glfx(std::move(table));
+}
+
+void Tf_moredb::show_glfx(GlfxTable table) {
+    glfx_model_->set_table(std::move(table));
     const GlfxTable& t = glfx_model_->table();
     l_glfx->setText(text(glfx_label(t)));
     const QFontMetrics fm = sg_glfx->fontMetrics();

@@ -174,6 +174,9 @@ private:
     QWidget* make_tyzsd_options();
     void build_menu();
     void glfx_tick_changed(int index);
+    // The lists' conditions as they stand, with the recorded indicators.
+    GlfxConditions glfx_conditions() const;
+    void show_glfx(GlfxTable table);
     void fill_issue_lists();
     int active_chart() const;  // -1 when a table page is active
     void set_chart_bars(Chart c);
