@@ -217,7 +217,7 @@ void Tf_moredb::sg_glfxDblClick(int column) {
     // The history stays as it is: the column goes to the analysis as a series of its own.
     std::optional<AnalysisSeries> series = glfx_column_series(glfx_model_->table(), column);
     if (!series || !ctx_.analysis) return;
-    ctx_.analysis->show_series(std::move(*series));
+    ctx_.analysis->show_series(std::move(*series), this);
 }
 
 void Tf_moredb::b_glfx_exportClick() {

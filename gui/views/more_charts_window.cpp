@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -177,9 +178,9 @@ int Tf_moredb::active_chart() const {
 }
 
 void Tf_moredb::setVisible(bool visible) {
-    const bool opening = visible && isHidden();
+    // The lists and the style are ready before the page that shows first is built.
+    if (visible && isHidden()) FormShow();
     QWidget::setVisible(visible);
-    if (opening) FormShow();
     if (!visible) {
         for (QTimer* t : timers_)
             t->stop();
@@ -191,7 +192,12 @@ void Tf_moredb::FormShow() {
     fill_issue_lists();
     load_styles();
     show_style();
-    refresh_active();
+}
+
+void Tf_moredb::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Not when the window only comes back from being minimised.
+    if (!event->spontaneous()) refresh_active();
 }
 
 void Tf_moredb::refresh_active() {

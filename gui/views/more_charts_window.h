@@ -161,6 +161,7 @@ Q_SIGNALS:
     void filter_conditions_requested();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -181,7 +182,7 @@ void MoreChartsWindowTest::aPickPerChartPageAndItsClearing() {
         // The last draw's mark in the zone is joined to the pick.
         const int last = row - 1;
         bool joined = false;
-        for (int k = g.zones[0].first; k <= g.zones[0].last(); ++k)
+        for (int k = g.zones[0].first; k <= g.zones[0].last; ++k)
             if (g.cell(k, last).connector_on)
                 joined = g.cell(k, last).connector_target == CellRef{col - 1, row};
         QVERIFY(joined);
@@ -308,7 +309,11 @@ void MoreChartsWindowTest::exportWritesTheNextDraws() {
     f.prompter.files << QString::fromStdString(out.string());
     f.prompter.answers << Prompter::Answer::yes;
     w.b_glfx_export->click();
-    QCOMPARE(f.prompter.shown.front().title, QStringLiteral("导出到文本文件"));
+    const auto save = std::find_if(f.prompter.shown.begin(), f.prompter.shown.end(),
+                                   [](const auto& s) { return s.kind == QStringLiteral("save"); });
+    QVERIFY(save != f.prompter.shown.end());
+    QCOMPARE(save->title, QStringLiteral("导出到文本文件"));
+    QCOMPARE(save->text, QStringLiteral("文本文件(*.txt)|*.txt"));
     QCOMPARE(f.prompter.shown.back().text,
              QStringLiteral("是否有蓝号，如果有蓝号请选yes,如果没有请选no."));
     QCOMPARE(file_text(f.dir() / "next.txt"),
@@ -348,7 +353,7 @@ void MoreChartsWindowTest::fieldStyleEditAndFaultyStyle() {
     QCOMPARE(g.GetText(g.zones[0].first + 3, 1), QString());
     // 01 is gone from the matrix: the first draw's first number marks nothing in zone 1.
     bool marked = false;
-    for (int k = g.zones[0].first; k <= g.zones[0].last(); ++k)
+    for (int k = g.zones[0].first; k <= g.zones[0].last; ++k)
         marked = marked || g.cell(k, row_of(w, Tf_moredb::tyzsd, 1)).selected;
     QVERIFY(!marked);
 
