@@ -344,8 +344,6 @@ QWidget* Tf_moredb::make_tyzsd_options() {
     e_tyzsd_qm->setReadOnly(true);
     cb_tyzsd_jz_c = list_of(numbers(1, 10, false), "cb_tyzsd_jz_c");
     cb_tyzsd_jz_r = list_of(numbers(1, 10, false), "cb_tyzsd_jz_r");
-    for (QComboBox* c : {cb_tyzsd_jz_c, cb_tyzsd_jz_r})
-        c->setEnabled(false);  // the size comes with the style; "修改" changes the cells
     cb_tyzsd_wh = new QCheckBox(QStringLiteral("尾号分析"));
     cb_tyzsd_wh->setObjectName(QStringLiteral("cb_tyzsd_wh"));
     b_tyzsd_modify = button("修改", "b_tyzsd_modify");

@@ -73,6 +73,10 @@ void Tf_moredb::fill_issue_lists() {
                             : text(type.spec_label) +
                                   (type.cur_fhgs > 1 ? QString::number(special) : QString());
         label->setText(name);
+        // A position the type does not draw cannot be a condition.
+        const bool drawn = k < type.cur_zhgs + type.cur_fhgs;
+        label->setEnabled(drawn);
+        cb_glfx[static_cast<std::size_t>(k)]->setEnabled(drawn);
     }
 }
 
@@ -206,6 +210,11 @@ void Tf_moredb::b_glfx_qzClick(int index) {
         if (ok && v >= 0 && v <= 1000) chosen.push_back(v);
     }
     dialog.prepare(0, 1000, chosen);
+    const QString formula = e_glfx_zb[i]->text().trimmed();
+    if (!formula.isEmpty() && ctx_.analysis)
+        dialog.filter_helper = [this, formula, &dialog] {
+            ctx_.analysis->analyse(formula, formula, std::nullopt, &dialog);
+        };
     if (dialog.exec() != QDialog::Accepted) return;
     QString shown;
     for (std::int32_t v : dialog.selected())
