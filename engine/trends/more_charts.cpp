@@ -327,6 +327,18 @@ std::optional<AnalysisSeries> glfx_column_series(const GlfxTable& table, int col
     return series;
 }
 
+std::vector<std::vector<int>> glfx_column_numbers(const GlfxTable& table, int column) {
+    std::vector<std::vector<int>> out;
+    if (!glfx_column_series(table, column)) return out;
+    const bool right = column >= table.half_columns;
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+        const GlfxRow& row = table.rows[static_cast<std::size_t>(r)];
+        if ((right && !row.next) || table.cell(r, column).empty()) continue;
+        out.push_back(right ? row.next->numbers : row.current.numbers);
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 int PairCounts::at(int a, int b) const {
@@ -561,6 +573,18 @@ ChartLayout chart_layout(const CurrentType& type, const ChartRequest& request) {
     return layout;
 }
 
+bool ChartPicks::click(const ChartLayout& layout, int column) {
+    const int zone = layout.zone_of(column);
+    if (zone < 0 || zone >= static_cast<int>(columns.size())) return false;
+    int& pick = columns[static_cast<std::size_t>(zone)];
+    pick = pick == column ? -1 : column;
+    return true;
+}
+
+bool ChartPicks::picked(int column) const {
+    return column >= 0 && std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+
 std::string extend_draw_text(const CurrentType& type, const DrawRecord& draw) {
     const int mains = clamp_count(type.cur_zhgs);
     const int specials = std::clamp(type.cur_fhgs, 0, kMaxSpecialNumbers);
@@ -739,17 +763,18 @@ FieldStyleLoad load_field_style(const std::filesystem::path& file, const std::st
         out.message = save_field_style(file, out.order);
         return out;
     }
-    MatrixOrder read;
-    if (std::string why = read_jz(file, read); !why.empty()) {
+    if (std::string why = read_field_style(file, out.order); !why.empty())
         out.message = why + "，已改用默认样式";
-        return out;
-    }
-    if (std::string why = check_field_style(read); !why.empty()) {
-        out.message = "田野走势图样式 " + file.string() + " 有误：" + why + "，已改用默认样式";
-        return out;
-    }
-    out.order = std::move(read);
     return out;
+}
+
+std::string read_field_style(const std::filesystem::path& file, MatrixOrder& out) {
+    MatrixOrder read;
+    if (std::string why = read_jz(file, read); !why.empty()) return why;
+    if (std::string why = check_field_style(read); !why.empty())
+        return "田野走势图样式 " + file.string() + " 有误：" + why;
+    out = std::move(read);
+    return {};
 }
 
 std::string save_field_style(const std::filesystem::path& file, const MatrixOrder& order) {

@@ -142,6 +142,8 @@ std::vector<std::string> glfx_export_lines(const GlfxTable& table, bool with_spe
 // cell's values, captioned with its header; the range from the smallest to the largest value.
 // Nothing for an issue column or one without values.
 std::optional<AnalysisSeries> glfx_column_series(const GlfxTable& table, int column);
+// The numbers of that half's draw for each entry of the column's series, in the same order.
+std::vector<std::vector<int>> glfx_column_numbers(const GlfxTable& table, int column);
 
 // ---------------------------------------------------------------------------------------------
 // "相生相克"
@@ -254,6 +256,17 @@ std::vector<ChartRow> chart_rows(const IndicatorContext& ctx, const DrawView& hi
                                  RecordSpan span, const ChartRequest& request,
                                  const ChartLayout& layout);
 
+// The selection row's picks, one column per zone at most (-1: none). A click on a zone's column
+// picks it, or clears it when it was picked; any other pick of that zone goes. False for a
+// column outside every zone.
+struct ChartPicks {
+    std::vector<int> columns;  // per zone of the layout
+
+    explicit ChartPicks(const ChartLayout& layout) : columns(layout.zones.size(), -1) {}
+    bool click(const ChartLayout& layout, int column);
+    bool picked(int column) const;
+};
+
 // The draw text of "扩展图表": main numbers each followed by " ", "- ", specials each followed
 // by " ".
 std::string extend_draw_text(const CurrentType& type, const DrawRecord& draw);
@@ -283,6 +296,8 @@ struct FieldStyleLoad {
     MatrixOrder order;
     std::string message;  // set when the default took the place of an unusable file
 };
+// Reads a style file ("载入"); empty on success, else the reason naming the file (out unchanged).
+std::string read_field_style(const std::filesystem::path& file, MatrixOrder& out);
 // Loads style file `file`, creating it with the default matrix under `name` when missing. An
 // unreadable or unfit file gives its message and the default matrix (the file stays as it is).
 FieldStyleLoad load_field_style(const std::filesystem::path& file, const std::string& name);
