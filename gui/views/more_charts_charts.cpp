@@ -219,27 +219,29 @@ void Tf_moredb::chart_click(Chart c, int col, int row, Qt::MouseButton button) {
             draw_chart(c);
         } else if (record == count + 1 && button == Qt::LeftButton) {
             const ChartLayout& layout = state_->layouts[static_cast<std::size_t>(c)];
-            const int zone = layout.zone_of(col);
-            if (zone >= 0) {
-                const ChartZone& z = layout.zones[static_cast<std::size_t>(zone)];
-                const bool picked = g.cell(col, row).selected;
-                // One pick per zone: a new one clears the zone first.
-                for (int k = z.first; k <= z.last(); ++k) {
-                    t_s_cell& cell = g.cell(k, row);
-                    if (k != col && picked) continue;
-                    cell.selected = false;
-                    cell.shape = CellShape{};
-                    cell.text.clear();
-                }
-                if (!picked) {
-                    t_s_cell& cell = g.cell(col, row);
-                    cell.selected = true;
-                    cell.shape.kind = shape_ball;
-                    cell.shape.ball_masked = true;
-                    cell.shape.ball_colour =
-                        static_cast<std::uint8_t>(zone % kMoreChartBallColours);
-                    const auto k = static_cast<std::size_t>(col - z.first);
-                    cell.text = k < z.pick_labels.size() ? text(z.pick_labels[k]) : QString();
+            ChartPicks picks(layout);
+            for (std::size_t z = 0; z < layout.zones.size(); ++z)
+                for (int k = layout.zones[z].last(); k >= layout.zones[z].first; --k)
+                    if (g.cell(k, row).selected) picks.columns[z] = k;
+            if (picks.click(layout, col)) {
+                for (std::size_t z = 0; z < layout.zones.size(); ++z) {
+                    const ChartZone& zone = layout.zones[z];
+                    for (int k = zone.first; k <= zone.last(); ++k) {
+                        t_s_cell& cell = g.cell(k, row);
+                        const bool on = picks.columns[z] == k;
+                        if (on == cell.selected) continue;
+                        cell.selected = on;
+                        cell.shape = CellShape{};
+                        cell.text.clear();
+                        if (!on) continue;
+                        cell.shape.kind = shape_ball;
+                        cell.shape.ball_masked = true;
+                        cell.shape.ball_colour =
+                            static_cast<std::uint8_t>(static_cast<int>(z) % kMoreChartBallColours);
+                        const auto label = static_cast<std::size_t>(k - zone.first);
+                        if (label < zone.pick_labels.size())
+                            cell.text = text(zone.pick_labels[label]);
+                    }
                 }
                 g.SaveRowToSpare(row);
                 draw_chart(c);
@@ -375,13 +377,10 @@ void Tf_moredb::b_tyzsd_loadClick() {
     const QString chosen = ctx_.prompter.open_file(request);
     if (chosen.isEmpty()) return;
     MatrixOrder order;
-    if (const std::string error = read_jz(std::filesystem::path(chosen.toStdU16String()), order);
+    if (const std::string error =
+            read_field_style(std::filesystem::path(chosen.toStdU16String()), order);
         !error.empty()) {
         ctx_.prompter.message(text(error));
-        return;
-    }
-    if (const std::string why = check_field_style(order); !why.empty()) {
-        ctx_.prompter.message(QStringLiteral("文件") + chosen + QStringLiteral("：") + text(why));
         return;
     }
     // The loaded matrix becomes the chosen style's.
