@@ -175,6 +175,7 @@ void Tf_main::build_pages() {
     StatusBar1->addWidget(status_panel, 1);
     connect(f_zh, &Tf_zh::status_changed, status_panel, &QLabel::setText);
     connect(f_fxd, &Tf_fxd::filter_conditions_requested, this, &Tf_main::n_zhClick);
+    connect(f_moredb, &Tf_moredb::filter_conditions_requested, this, &Tf_main::n_zhClick);
     zbpxz_status = new QLabel;
     zbpxz_status->setObjectName(QStringLiteral("zbpxz_status"));
     auto* zbpxz_bar = new QStatusBar;
