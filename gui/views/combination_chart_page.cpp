@@ -171,23 +171,31 @@ void CombinationChartPage::draw() {
             combo_chart_axes(data_.swing, history, shown_draws, main_count, {}, {{0, values.max}});
         draw_half(painter, 2, swing, swing_title());
     } else {
-        draw_half(painter, 0, values, title());
+        draw_half(painter, 0, values, title(), data_.pattern() ? &data_.pattern_names : nullptr);
     }
     image_->finish();
 }
 
 void CombinationChartPage::draw_half(QPainter*& painter, int slot, const ComboChartAxes& c,
-                                     const QString& title) {
+                                     const QString& title, const std::vector<std::string>* levels) {
     const QImage& canvas = image_->image();
     const ComboChartSlot place = combo_chart_slot(slot, canvas.height());
     const QFontMetrics m(ui_font());
     tcoordinate& a = image_->axes();
     a = tcoordinate{};
     // Every y label stands left of the axis: the widest one sets the origin.
+    std::vector<std::string> labels = c.y_labels;
+    // A pattern series names every level it has a tick for, beyond the first ten as well.
+    if (levels) {
+        labels.clear();
+        for (std::int64_t v = std::int64_t{c.min} + 1;
+             v <= c.max && v >= 0 && v < static_cast<std::int64_t>(levels->size()); ++v)
+            labels.push_back((*levels)[static_cast<std::size_t>(v)]);
+    }
     int label_width = 0;
-    const int y_labels = std::min<int>(static_cast<int>(c.y_labels.size()), tcoordinate::kYLabels);
+    const int y_labels = std::min<int>(static_cast<int>(labels.size()), tcoordinate::kYLabels);
     for (int k = 1; k <= y_labels; ++k) {
-        a.y_label(k) = q(c.y_labels[static_cast<std::size_t>(k - 1)]);
+        a.y_label(k) = q(labels[static_cast<std::size_t>(k - 1)]);
         label_width = std::max(label_width, m.horizontalAdvance(a.y_label(k)));
     }
     a.y_label_count = static_cast<std::uint16_t>(y_labels);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/trends/indicator_combos.h"
 #include "gui/views/trend_page.h"
@@ -70,7 +71,9 @@ private:
     bool build(const std::string& code);
     void place_scroll_bar();
     void draw();
-    void draw_half(QPainter*& painter, int slot, const ComboChartAxes& chart, const QString& title);
+    // `levels` names the levels of a pattern series.
+    void draw_half(QPainter*& painter, int slot, const ComboChartAxes& chart, const QString& title,
+                   const std::vector<std::string>* levels = nullptr);
 
     ChartAxesView* image_;
     QComboBox* cb_qs_;

@@ -3,11 +3,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -155,17 +156,24 @@ Tf_xtqz::Tf_xtqz(AppContext& ctx, const std::vector<std::string>& names, QString
     setObjectName(QStringLiteral("Tf_xtqz"));
     setWindowTitle(QStringLiteral("形态取值"));
     auto* layout = new QVBoxLayout(this);
-    clb_xtqz = new QListWidget;
+    // Three columns, filled top to bottom.
+    const int count = static_cast<int>(names.size());
+    const int rows = (count + 2) / 3;
+    clb_xtqz = new QTableWidget(rows, 3);
     clb_xtqz->setObjectName(QStringLiteral("clb_xtqz"));
-    clb_xtqz->setFlow(QListView::LeftToRight);
-    clb_xtqz->setWrapping(true);
-    clb_xtqz->setResizeMode(QListView::Adjust);
-    clb_xtqz->setUniformItemSizes(true);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* item = new QListWidgetItem(q(names[i]), clb_xtqz);
-        item->setData(Qt::UserRole, static_cast<int>(i));
+    clb_xtqz->horizontalHeader()->hide();
+    clb_xtqz->verticalHeader()->hide();
+    clb_xtqz->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    clb_xtqz->verticalHeader()->setDefaultSectionSize(clb_xtqz->fontMetrics().height() + 8);
+    clb_xtqz->setShowGrid(false);
+    clb_xtqz->setSelectionMode(QAbstractItemView::NoSelection);
+    clb_xtqz->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < count; ++i) {
+        auto* item = new QTableWidgetItem(q(names[static_cast<std::size_t>(i)]));
+        item->setData(Qt::UserRole, i);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
+        clb_xtqz->setItem(i % rows, i / rows, item);
     }
     layout->addWidget(clb_xtqz, 1);
     auto* grid = new QGridLayout;
@@ -188,18 +196,18 @@ Tf_xtqz::Tf_xtqz(AppContext& ctx, const std::vector<std::string>& names, QString
     connect(b_helper, &QPushButton::clicked, this, &Tf_xtqz::b_helperClick);
 }
 
-void Tf_xtqz::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // Three columns whatever the width.
-    const int column = (clb_xtqz->viewport()->width() - 2) / 3;
-    clb_xtqz->setGridSize(QSize(std::max(column, 40), clb_xtqz->fontMetrics().height() + 8));
+std::vector<QTableWidgetItem*> Tf_xtqz::items() const {
+    std::vector<QTableWidgetItem*> all;
+    for (int c = 0; c < clb_xtqz->columnCount(); ++c)
+        for (int r = 0; r < clb_xtqz->rowCount(); ++r)
+            if (QTableWidgetItem* item = clb_xtqz->item(r, c)) all.push_back(item);
+    return all;
 }
 
 ValueList Tf_xtqz::chosen() const {
     ValueList values;
-    for (int i = 0; i < clb_xtqz->count(); ++i)
-        if (clb_xtqz->item(i)->checkState() == Qt::Checked)
-            values.push_back(clb_xtqz->item(i)->data(Qt::UserRole).toInt());
+    for (const QTableWidgetItem* item : items())
+        if (item->checkState() == Qt::Checked) values.push_back(item->data(Qt::UserRole).toInt());
     return values;
 }
 
@@ -213,20 +221,18 @@ void Tf_xtqz::b_okClick() {
 }
 
 void Tf_xtqz::b_noneClick() {
-    for (int i = 0; i < clb_xtqz->count(); ++i)
-        clb_xtqz->item(i)->setCheckState(Qt::Unchecked);
+    for (QTableWidgetItem* item : items())
+        item->setCheckState(Qt::Unchecked);
 }
 
 void Tf_xtqz::b_allClick() {
-    for (int i = 0; i < clb_xtqz->count(); ++i)
-        clb_xtqz->item(i)->setCheckState(Qt::Checked);
+    for (QTableWidgetItem* item : items())
+        item->setCheckState(Qt::Checked);
 }
 
 void Tf_xtqz::b_invertClick() {
-    for (int i = 0; i < clb_xtqz->count(); ++i) {
-        QListWidgetItem* item = clb_xtqz->item(i);
+    for (QTableWidgetItem* item : items())
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
 }
 
 void Tf_xtqz::b_helperClick() {

@@ -14,6 +14,8 @@
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QTableWidget;
+class QTableWidgetItem;
 class QPushButton;
 
 namespace duzuvad::gui {
@@ -90,8 +92,8 @@ public:
     ValueList chosen() const;
     bool tolerant() const;
 
-    QListWidget* clb_xtqz;  // the pattern names, checkable, three columns
-    QCheckBox* cb_rc;       // "容错"
+    QTableWidget* clb_xtqz;  // the pattern names, checkable, three columns
+    QCheckBox* cb_rc;        // "容错"
     QPushButton* b_ok;
     QPushButton* b_return;
     QPushButton* b_none;
@@ -106,8 +108,8 @@ public Q_SLOTS:
     void b_invertClick();
     void b_helperClick();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The entries in pattern order.
+    std::vector<QTableWidgetItem*> items() const;
 
 private:
     AppContext& ctx_;

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -389,7 +390,7 @@ void CombinationChartPagesTest::patternsExportThroughTheirDialog() {
 
     // Nothing chosen: said, and the dialog stays until it is left.
     on_dialog<Tf_xtqz>([&](Tf_xtqz& d) {
-        QCOMPARE(d.clb_xtqz->count(), 4);
+        QCOMPARE(d.items().size(), std::size_t{4});
         d.b_ok->click();
         QVERIFY(d.isVisible());
         d.b_return->click();
@@ -403,8 +404,8 @@ void CombinationChartPagesTest::patternsExportThroughTheirDialog() {
         QCOMPARE(d.chosen(), (ValueList{0, 1, 2, 3}));
         d.b_none->click();
         QVERIFY(d.chosen().empty());
-        d.clb_xtqz->item(1)->setCheckState(Qt::Checked);
-        d.clb_xtqz->item(2)->setCheckState(Qt::Checked);
+        d.items()[1]->setCheckState(Qt::Checked);
+        d.items()[2]->setCheckState(Qt::Checked);
         d.b_invert->click();
         QCOMPARE(d.chosen(), (ValueList{0, 3}));
         d.cb_rc->setChecked(true);
