@@ -1,9 +1,13 @@
 // The "行列式" page: matrices painted per draw, the selection matrix, the orders designed,
 // stored and loaded, and the three exports handed to the combination filter.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
