@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/filter/restore_files.h"
+#include "engine/trends/indicator_combos.h"
 #include "gui/analysis/indicator_analysis_window.h"
 #include "gui/analysis/indicator_management_window.h"
 #include "gui/filter/combination_window.h"
@@ -77,6 +78,9 @@ void Tf_main::FormCreate() {
         [this](const std::string& text) { ctx.prompter.message(text_of(text)); });
     const QString settings_error = ctx.settings.load_cold_hot(ctx.ws.coldhot);
     if (!settings_error.isEmpty()) pending_messages_ << settings_error;
+    // The combination pages' lists of common combinations exist from the first start on.
+    for (const std::string& m : create_common_combination_files(ctx.ws.app_dir))
+        pending_messages_ << text_of(m);
     xgzh_zh_mask = text_of(number_mask(ctx.ws.cur.cur_zhgs));
     xgzh_spec_mask = text_of(number_mask(ctx.ws.cur.cur_fhgs));
     xgzh_zh_label = text_of(ctx.ws.cur.zh_label);
