@@ -89,7 +89,8 @@ bool Tf_zh::add_matrix_tail_group(const std::vector<int>& digits, const ValueLis
 }
 
 bool Tf_zh::add_matrix_lines(const std::string& code, const ValueList& values, bool tolerant,
-                             const std::string& typed, const MatrixOrder& order) {
+                             const std::string& typed, const MatrixOrder& order,
+                             const std::string& done) {
     CustomList& custom = conditions_.custom;
     const EditOutcome r = custom.add(code, values, tolerant);
     if (!r.done) {
@@ -107,7 +108,7 @@ bool Tf_zh::add_matrix_lines(const std::string& code, const ValueList& values, b
     custom.load(std::move(entries));
     conditions_.custom_enabled = true;
     show_conditions();
-    ctx_.prompter.message(QString::fromUtf8(kEmptyLinesExportedMessage));
+    ctx_.prompter.message(QString::fromStdString(done));
     return true;
 }
 

@@ -64,9 +64,10 @@ public:
     bool add_matrix_tail_group(const std::vector<int>& digits, const ValueList& counts,
                                bool tolerant, bool once);
     // The matrix codes read the filter's order: `order` becomes it only once the condition is
-    // taken. The list line shows the values as they were typed.
+    // taken. The list line shows the values as they were typed; `done` is said once it is added.
     bool add_matrix_lines(const std::string& code, const ValueList& values, bool tolerant,
-                          const std::string& typed, const MatrixOrder& order);
+                          const std::string& typed, const MatrixOrder& order,
+                          const std::string& done);
     // The custom-indicator page shown with the code in its formula edit, for the values to be
     // chosen there, `order` taken as the filter's; refused (and the order kept) when the custom
     // list is full.

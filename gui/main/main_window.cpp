@@ -117,8 +117,9 @@ void Tf_main::build_pages() {
         return f_zh->add_matrix_tail_group(digits, counts, tolerant, once);
     };
     f_fxd->export_custom = [this](const std::string& code, const ValueList& values, bool tolerant,
-                                  const std::string& typed, const MatrixOrder& order) {
-        return f_zh->add_matrix_lines(code, values, tolerant, typed, order);
+                                  const std::string& typed, const MatrixOrder& order,
+                                  const std::string& done) {
+        return f_zh->add_matrix_lines(code, values, tolerant, typed, order, done);
     };
     f_fxd->open_custom = [this](const QString& code, const MatrixOrder& order) {
         if (!f_zh->open_custom_formula(code, order)) return false;

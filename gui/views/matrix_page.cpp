@@ -825,7 +825,8 @@ void MatrixPage::b_hns_filter2_dcClick() {
     if (!read_lines(e_hns_filter2_n, e_hns_filter2_h, c, r)) return;
     const std::string code = empty_lines_code(cb_hns_filter2_kind->currentIndex(), c, r);
     if (w_.export_custom)
-        w_.export_custom(code, values, cb_hns_filter2_rc->isChecked(), text.toStdString(), order_);
+        w_.export_custom(code, values, cb_hns_filter2_rc->isChecked(), text.toStdString(), order_,
+                         kEmptyLinesExportedMessage);
 }
 
 void MatrixPage::b_hns_filter3_tofilterClick() {

@@ -77,17 +77,18 @@ public:
     QWidget* ts_fhylzs;
     QWidget* ts_average;
 
-    // The matrix page's hand-over to the combination filter: a number group, a tail group, a
-    // custom indicator with its values as typed and parsed (each true when added), and the
-    // custom-indicator page opened with a code (true when opened). The last two take the page's
-    // order as the filter's only when they succeed. Unset where there is no filter.
+    // The hand-over to the combination filter: a number group, a tail group, a custom indicator
+    // with its values as typed and parsed and what the filter says once it took it (each true
+    // when added), and the custom-indicator page opened with a code (true when opened). The last
+    // two take the given order as the filter's only when they succeed. Unset where there is no
+    // filter.
     std::function<bool(const std::vector<int>& numbers, const ValueList& counts, bool tolerant)>
         export_group;
     std::function<bool(const std::vector<int>& digits, const ValueList& counts, bool tolerant,
                        bool once)>
         export_tail_group;
     std::function<bool(const std::string& code, const ValueList& values, bool tolerant,
-                       const std::string& typed, const MatrixOrder& order)>
+                       const std::string& typed, const MatrixOrder& order, const std::string& done)>
         export_custom;
     std::function<bool(const QString& code, const MatrixOrder& order)> open_custom;
 

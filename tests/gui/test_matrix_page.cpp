@@ -1,9 +1,13 @@
 // The "行列式" page: matrices painted per draw, the selection matrix, the orders designed,
 // stored and loaded, and the three exports handed to the combination filter.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -45,8 +49,9 @@ struct MatrixSetup {
         w.export_tail_group = [this](const std::vector<int>& d, const ValueList& c, bool t,
                                      bool once) { return zh.add_matrix_tail_group(d, c, t, once); };
         w.export_custom = [this](const std::string& code, const ValueList& v, bool t,
-                                 const std::string& typed, const MatrixOrder& order) {
-            return zh.add_matrix_lines(code, v, t, typed, order);
+                                 const std::string& typed, const MatrixOrder& order,
+                                 const std::string& done) {
+            return zh.add_matrix_lines(code, v, t, typed, order, done);
         };
         w.open_custom = [this](const QString& code, const MatrixOrder& order) {
             return zh.open_custom_formula(code, order);
