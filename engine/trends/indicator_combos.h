@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/draw_view.h"
@@ -171,9 +172,9 @@ inline int combo_chart_x_length(int width) {
     return width - 60;
 }
 
-// Titles: the code; the swing's code + "振幅"; "当前指标组合的" + feature, + "的振幅".
+// Titles: the code, the swing's code + "振幅"; "当前指标组合的" + feature (+ "的振幅").
 std::string combo_swing_title(std::string_view title);
-std::string zhfx_chart_title(int feature);
+std::string zhfx_chart_title(int feature, bool swing = false);
 
 // ---------------------------------------------------------------------------------------------
 // Draw ranges of the tables
@@ -250,6 +251,7 @@ struct ZbzRead {
     std::vector<ZbzEntry> entries;  // at most 50
     std::string message;            // the file could not be read (naming it); entries then empty
     std::string notice;             // more than 50 entries: only the first 50 were taken
+    bool missing = false;           // the file does not exist (message says so too)
     bool ok() const { return message.empty(); }
 };
 // GBK; any line end; empty lines skipped.
