@@ -3,7 +3,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <system_error>
 
 #include "gui/views/combination_page_parts.h"
 #include "gui/views/combination_table_pages.h"
@@ -111,12 +110,11 @@ void IndicatorSetPage::range_changed() {
 }
 
 bool IndicatorSetPage::load(const std::filesystem::path& file, bool missing_is_empty) {
-    std::error_code ec;
-    if (missing_is_empty && !std::filesystem::exists(file, ec)) {
+    const ZbzRead read = load_zbz(file);
+    if (read.missing && missing_is_empty) {
         entries_.clear();
         return true;
     }
-    const ZbzRead read = load_zbz(file);
     if (!read.ok()) {
         w_.ctx.prompter.message(q(read.message));
         return false;
