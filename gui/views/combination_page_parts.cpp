@@ -9,6 +9,8 @@ QPushButton* make_page_button(const char* caption, const char* name) {
     auto* b = new QPushButton(QString::fromUtf8(caption));
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
+    // Some styles leave long captions no margin at all.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 20);
     return b;
 }
 
