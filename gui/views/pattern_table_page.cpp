@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "engine/trends/indicator_combos.h"
-#include "engine/trends/omission_table.h"
 #include "gui/formula/formula_assistant.h"
 #include "gui/views/combination_page_parts.h"
 #include "gui/views/combination_table_pages.h"
