@@ -54,6 +54,12 @@ std::int32_t three_formula_pattern(int type, const std::array<std::int32_t, 3>& 
 std::int32_t several_formula_feature(int type, const std::vector<std::int32_t>& now,
                                      const std::vector<std::int32_t>& back1);
 
+// The class of one value in the family of pattern type 0..9 (the families that do not look
+// back), and how many classes the family of type 0..13 has; a single-choice pattern weighs its
+// positions' classes by powers of that count, the first formula highest.
+int pattern_value_class(int type, std::int32_t x);
+int pattern_class_count(int type);
+
 // The names of the pattern values of type 0..13 for two or three formulas, in value order
 // ("偶偶", "偶奇", "奇偶", "奇奇" ...); empty for the numeric types and anything else.
 std::vector<std::string> pattern_names(int formula_count, int type);

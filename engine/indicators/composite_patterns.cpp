@@ -254,6 +254,16 @@ std::int32_t several_formula_feature(int type, const std::vector<std::int32_t>& 
     }
 }
 
+int pattern_value_class(int type, std::int32_t x) {
+    if (type < 0 || type > 9) return 0;
+    return class_of(family_of(type), x, std::array<std::int32_t, 1>{},
+                    std::array<std::int32_t, 1>{});
+}
+
+int pattern_class_count(int type) {
+    return type < 0 || type > 13 ? 0 : class_count(family_of(type));
+}
+
 std::vector<std::string> pattern_names(int formula_count, int type) {
     if ((formula_count != 2 && formula_count != 3) || type < 0 || type > 13) return {};
     const Family f = family_of(type);

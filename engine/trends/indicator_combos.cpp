@@ -137,9 +137,9 @@ std::optional<std::vector<FormulaResult>> results_between(const CompiledFormula&
     } else {
         column = formula.evaluate_column(history, source, scratch);
     }
-    out.assign(std::make_move_iterator(column.begin() + (lo - 1)),
-               std::make_move_iterator(column.begin() + hi));
-    return out;
+    column.resize(static_cast<std::size_t>(hi));
+    column.erase(column.begin(), column.begin() + (lo - 1));
+    return column;
 }
 
 // The value names of pattern types 0 … 13, built once.
@@ -158,8 +158,55 @@ const std::vector<std::string>& names_of(int formula_count, int type) {
     return tables[formula_count == 2 ? 0 : 1][static_cast<std::size_t>(type)];
 }
 
-bool looks_back(bool three, int type) {
-    return (type >= 10 && type <= 13) || (three && (type == 17 || (type >= 26 && type <= 30)));
+// The single-choice 复隔中 (10) and 邻孤传 (12) patterns, the classes the combination codes give
+// against the values one and two draws back, worked out here per cell because the general
+// evaluation is the larger part of the table's time.
+int looking_back_pattern(int type, const std::int32_t* now, const std::int32_t* back1,
+                         const std::int32_t* back2, int formula_count) {
+    auto among = [formula_count](const std::int32_t* values, std::int32_t x) {
+        for (int f = 0; f < formula_count; ++f)
+            if (values[f] == x) return true;
+        return false;
+    };
+    int v = 0;
+    for (int f = 0; f < formula_count; ++f) {
+        const std::int32_t x = now[f];
+        int c = 0;
+        if (type == 10) {
+            c = among(back1, x) ? 0 : among(back2, x) ? 1 : 2;  // 复, 隔, 中
+        } else if (among(back1, x)) {
+            c = 2;  // 传
+        } else {
+            c = 1;  // 孤, unless a neighbour (邻)
+            for (int g = 0; g < formula_count; ++g)
+                if (std::llabs(std::int64_t{x} - back1[g]) == 1) c = 0;
+        }
+        v = v * 3 + c;
+    }
+    return v;
+}
+
+// The single-choice pattern of types 0 … 8, which need the values alone: their classes come
+// from a table of the small values, the weights from the class count.
+int value_pattern(int type, const std::int32_t* now, int formula_count) {
+    constexpr int kTabled = 512;
+    static const auto tables = [] {
+        std::array<std::array<std::int8_t, kTabled>, 5> t{};
+        for (int k = 0; k < 5; ++k)
+            for (int x = 0; x < kTabled; ++x)
+                t[static_cast<std::size_t>(k)][static_cast<std::size_t>(x)] =
+                    static_cast<std::int8_t>(pattern_value_class(2 * k, x));
+        return t;
+    }();
+    const auto& table = tables[static_cast<std::size_t>(type / 2)];
+    const int count = pattern_class_count(type);
+    int v = 0;
+    for (int f = 0; f < formula_count; ++f) {
+        const std::int32_t x = now[f];
+        v = v * count + (x >= 0 && x < kTabled ? table[static_cast<std::size_t>(x)]
+                                               : pattern_value_class(type, x));
+    }
+    return v;
 }
 
 std::int32_t pattern_of(int formula_count, int type, const std::int32_t* now,
@@ -596,26 +643,57 @@ std::string combo_issue_text(std::int32_t issue) {
     return issue == kPredictIssue ? "预测区" : std::to_string(issue);
 }
 
+namespace {
+
+void append_two_digits(std::string& text, std::int32_t v) {
+    if (v >= 0 && v < 100) {
+        text += static_cast<char>('0' + v / 10);
+        text += static_cast<char>('0' + v % 10);
+    } else {
+        text += two_digits(v);
+    }
+    text += ' ';
+}
+
+std::string draw_text_of(const std::int32_t* numbers, int main, int special) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(3 * (main + special) + 1));
+    for (int i = 0; i < main; ++i)
+        append_two_digits(text, numbers[i]);
+    if (special > 0) {
+        text += '-';
+        for (int i = main; i < main + special; ++i)
+            append_two_digits(text, numbers[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string combo_draw_text(const DrawRecord& record, int main_count, int special_count) {
     const int main = std::clamp(main_count, 0, kDrawFields - 1);
     const int special = std::clamp(special_count, 0, kDrawFields - 1 - main);
-    std::string text;
-    text.reserve(static_cast<std::size_t>(3 * (main + special) + 1));
-    for (int f = 1; f <= main; ++f)
-        text += two_digits(record[static_cast<std::size_t>(f)]) + " ";
-    if (special > 0) {
-        text += '-';
-        for (int f = main + 1; f <= main + special; ++f)
-            text += two_digits(record[static_cast<std::size_t>(f)]) + " ";
-    }
-    return text;
+    return draw_text_of(record.data() + 1, main, special);
+}
+
+void ComboRowNumbers::add(const DrawRecord& record) {
+    main_count = std::clamp(main_count, 0, kDrawFields - 1);
+    special_count = std::clamp(special_count, 0, kDrawFields - 1 - main_count);
+    numbers.insert(numbers.end(), record.begin() + 1,
+                   record.begin() + 1 + main_count + special_count);
+}
+
+std::string ComboRowNumbers::text(int row) const {
+    const int width = main_count + special_count;
+    return draw_text_of(numbers.data() + static_cast<std::ptrdiff_t>(row) * width, main_count,
+                        special_count);
 }
 
 // ---------------------------------------------------------------------------------------------
 
 std::string PatternTable::cell(int row, int column) const {
     if (column == 0) return combo_issue_text(issues[static_cast<std::size_t>(row)]);
-    if (column == 1) return draw_texts[static_cast<std::size_t>(row)];
+    if (column == 1) return draws.text(row);
     if (column < 2 + formula_count) return std::to_string(value(row, column - 2));
     const int k = column - 2 - formula_count;
     if (k < 0 || k >= kPatternTableColumns) return {};
@@ -659,37 +737,45 @@ PatternTable build_pattern_table(const IndicatorContext& ctx, const DrawView& hi
         }
         columns.push_back(std::move(*column));
     }
-    const int rows = last - first + 1;
-    t.issues.reserve(static_cast<std::size_t>(rows));
-    t.draw_texts.reserve(static_cast<std::size_t>(rows));
-    t.values.reserve(static_cast<std::size_t>(rows * fc));
-    t.patterns.reserve(static_cast<std::size_t>(rows * kPatternTableColumns));
-    const int main_count = ctx.main_count(), special_count = ctx.special_count();
-    std::array<std::int32_t, 3> now{}, back1{}, back2{};
-    // Whether every formula holds at a draw.
-    auto fill = [&](int n, std::array<std::int32_t, 3>& v) {
-        bool ok = true;
-        for (int f = 0; f < fc; ++f) {
-            const FormulaResult& r =
-                columns[static_cast<std::size_t>(f)][static_cast<std::size_t>(n - lo)];
-            v[static_cast<std::size_t>(f)] = r.ok ? r.value : 0;
-            ok = ok && r.ok;
+    // Draw-major values (0 where a formula fails) and whether every formula holds at a draw.
+    const std::size_t width = static_cast<std::size_t>(fc);
+    const std::size_t span = static_cast<std::size_t>(last - lo + 1);
+    std::vector<std::int32_t> values(span * width);
+    std::vector<std::uint8_t> holds(span, 1);
+    for (std::size_t f = 0; f < width; ++f)
+        for (std::size_t i = 0; i < span; ++i) {
+            const FormulaResult& r = columns[f][i];
+            values[i * width + f] = r.ok ? r.value : 0;
+            holds[i] = static_cast<std::uint8_t>(holds[i] && r.ok);
         }
-        return ok;
-    };
-    for (int n = first; n <= last; ++n) {
+    columns.clear();
+
+    const std::size_t rows = static_cast<std::size_t>(last - first + 1);
+    t.issues.resize(rows);
+    t.values.resize(rows * width);
+    t.patterns.assign(rows * kPatternTableColumns, -1);
+    t.draws = {ctx.main_count(), ctx.special_count(), {}};
+    t.draws.numbers.reserve(rows *
+                            static_cast<std::size_t>(t.draws.main_count + t.draws.special_count));
+    for (std::size_t r = 0; r < rows; ++r) {
+        const int n = first + static_cast<int>(r);
         const DrawRecord& record = history.record_at(n);
-        t.issues.push_back(record[0]);
-        t.draw_texts.push_back(combo_draw_text(record, main_count, special_count));
-        const bool ok_now = fill(n, now);
-        const bool ok_back = fill(std::max(n - 1, 1), back1) && fill(std::max(n - 2, 1), back2);
-        for (int f = 0; f < fc; ++f)
-            t.values.push_back(now[static_cast<std::size_t>(f)]);
-        for (int k = 0; k < kPatternTableColumns; ++k) {
-            const int type = 2 * k;
-            const bool ok = ok_now && (!looks_back(fc == 3, type) || ok_back);
-            t.patterns.push_back(static_cast<std::int8_t>(
-                ok ? pattern_of(fc, type, now.data(), back1.data(), back2.data()) : -1));
+        t.issues[r] = record[0];
+        t.draws.add(record);
+        const std::size_t i = static_cast<std::size_t>(n - lo);
+        const std::size_t i1 = static_cast<std::size_t>(std::max(n - 1, 1) - lo);
+        const std::size_t i2 = static_cast<std::size_t>(std::max(n - 2, 1) - lo);
+        const std::int32_t* now = &values[i * width];
+        std::copy_n(now, width, &t.values[r * width]);
+        if (!holds[i]) continue;
+        std::int8_t* out = &t.patterns[r * kPatternTableColumns];
+        for (int k = 0; k < 5; ++k)
+            out[k] = static_cast<std::int8_t>(value_pattern(2 * k, now, fc));
+        if (holds[i1] && holds[i2]) {
+            out[5] = static_cast<std::int8_t>(
+                looking_back_pattern(10, now, &values[i1 * width], &values[i2 * width], fc));
+            out[6] = static_cast<std::int8_t>(
+                looking_back_pattern(12, now, &values[i1 * width], &values[i2 * width], fc));
         }
     }
     return t;
@@ -771,7 +857,7 @@ std::vector<std::string> zbz_width_items() {
 
 std::string ZbzTable::cell(int row, int column) const {
     if (column == 0) return combo_issue_text(issues[static_cast<std::size_t>(row)]);
-    if (column == 1) return draw_texts[static_cast<std::size_t>(row)];
+    if (column == 1) return draws.text(row);
     const int e = column - 2;
     if (e < 0 || e >= entry_count || !has_code[static_cast<std::size_t>(e)]) return {};
     return std::to_string(value(row, e));
@@ -817,11 +903,10 @@ ZbzTable build_zbz_table(const IndicatorContext& ctx, const DrawView& history,
         }
     }
     t.issues.reserve(static_cast<std::size_t>(rows));
-    t.draw_texts.reserve(static_cast<std::size_t>(rows));
+    t.draws = {ctx.main_count(), ctx.special_count(), {}};
     for (int n = first; n <= last; ++n) {
-        const DrawRecord& record = history.record_at(n);
-        t.issues.push_back(record[0]);
-        t.draw_texts.push_back(combo_draw_text(record, ctx.main_count(), ctx.special_count()));
+        t.issues.push_back(history.record_at(n)[0]);
+        t.draws.add(history.record_at(n));
     }
     return t;
 }

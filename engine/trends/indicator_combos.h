@@ -192,6 +192,17 @@ std::string combo_issue_text(std::int32_t issue);
 // same way.
 std::string combo_draw_text(const DrawRecord& record, int main_count, int special_count);
 
+// The numbers of the rows' draws, kept as numbers: a row's text is made when it is shown.
+struct ComboRowNumbers {
+    int main_count = 0;
+    int special_count = 0;
+    std::vector<std::int32_t> numbers;  // rows × (main_count + special_count)
+
+    void add(const DrawRecord& record);
+    // combo_draw_text of the row's draw.
+    std::string text(int row) const;
+};
+
 // ---------------------------------------------------------------------------------------------
 // "形态图表"
 
@@ -203,10 +214,10 @@ struct PatternTable {
     std::vector<std::string> width_texts;
     int fixed_columns = 4;  // up to the last indicator column
     int formula_count = 2;
-    std::vector<std::int32_t> issues;     // per row
-    std::vector<std::string> draw_texts;  // per row
-    std::vector<std::int32_t> values;     // rows × formula_count; 0 where the formula failed
-    std::vector<std::int8_t> patterns;    // rows × 7: the value, −1 (empty) where one failed
+    std::vector<std::int32_t> issues;   // per row
+    ComboRowNumbers draws;              // per row
+    std::vector<std::int32_t> values;   // rows × formula_count; 0 where the formula failed
+    std::vector<std::int8_t> patterns;  // rows × 7: the value, −1 (empty) where one failed
     bool stopped = false;
 
     int rows() const { return static_cast<int>(issues.size()); }
@@ -269,11 +280,11 @@ struct ZbzTable {
     std::vector<std::string> headings;     // "期数", "开奖号", each entry's name
     std::vector<std::string> width_texts;  // "期数" empty, "开奖号" its text, entries empty
     int entry_count = 0;
-    std::vector<bool> has_code;           // per entry
-    std::vector<std::int32_t> issues;     // per row
-    std::vector<std::string> draw_texts;  // per row
-    std::vector<std::int32_t> values;     // rows × entry_count
-    std::string message;                  // "公式有误:" + the error; the table is then empty
+    std::vector<bool> has_code;        // per entry
+    std::vector<std::int32_t> issues;  // per row
+    ComboRowNumbers draws;             // per row
+    std::vector<std::int32_t> values;  // rows × entry_count
+    std::string message;               // "公式有误:" + the error; the table is then empty
     bool stopped = false;
 
     bool ok() const { return message.empty() && !stopped; }
