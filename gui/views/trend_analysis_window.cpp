@@ -1,6 +1,5 @@
 #include "gui/views/trend_analysis_window.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "engine/trends/predict_draw.h"
@@ -142,13 +141,13 @@ void Tf_fxd::build_page(Page& page) {
     } else if (sheet == ts_cgd) {
         // Its sub-pages rebuild themselves whenever they are shown.
         page.content = cgd = new DataTablesPage(ctx);
-    } else if (TrendPage* content = trend_page(sheet)) {
+    } else {
+        // Every other sheet has its page factory.
+        TrendPage* content = trend_page(sheet);
         page.content = content;
         page.refresh = [content] { content->refresh(); };
         page.scroll = [content](bool down) { content->scroll_step(down); };
         page.reset = [content] { content->reset(); };
-    } else {
-        page.content = later_page(sheet);
     }
     sheet->layout()->addWidget(page.content);
     // A layout shows a new child only later; the page takes changes as soon as it is active.
@@ -163,13 +162,6 @@ TrendPage* Tf_fxd::trend_page(QWidget* sheet) {
     if (TrendPage* p = make_combination_chart_page(*this, sheet)) return p;
     if (TrendPage* p = make_combination_table_page(*this, sheet)) return p;
     return make_number_chart_page(*this, sheet);
-}
-
-QWidget* Tf_fxd::later_page(QWidget* sheet) const {
-    const QString caption = pc_redfxd->tabText(pc_redfxd->indexOf(sheet));
-    auto* label = new QLabel(QStringLiteral("“%1”页面将在以后的版本中提供。").arg(caption));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
 }
 
 void Tf_fxd::set_pattern_code(int index, const QString& text, QWidget* source) {

@@ -146,8 +146,6 @@ private:
     void build_page(Page& page);  // the page factory
     void use_omission_page(Page& page, OmissionTablePage* content);
     TrendPage* trend_page(QWidget* sheet);
-    // What a page still to come shows.
-    QWidget* later_page(QWidget* sheet) const;
     void refresh_active();
     void set_display_mode(DisplayMode mode);
     void set_scroll_interval(int ms);

@@ -144,10 +144,12 @@ void TrendAnalysisWindowTest::nineteenPagesBuiltWhenFirstActive() {
     QVERIFY(w.cgd);
     QCOMPARE(w.content_of(w.ts_cgd), static_cast<QWidget*>(w.cgd));
     QCOMPARE(w.cgd->sg_cgsjb->model()->rowCount(), 6);
-    w.pc_redfxd->setCurrentWidget(w.ts_extend);
-    const auto* later = qobject_cast<QLabel*>(w.content_of(w.ts_extend));
-    QVERIFY(later);
-    QVERIFY(later->text().contains(QStringLiteral("扩展系列一")));
+    // Every sheet builds its own page once it is active.
+    for (int i = 0; i < w.pc_redfxd->count(); ++i) {
+        w.pc_redfxd->setCurrentIndex(i);
+        QVERIFY2(w.content_of(w.pc_redfxd->widget(i)), qPrintable(w.pc_redfxd->tabText(i)));
+        QVERIFY(!qobject_cast<QLabel*>(w.content_of(w.pc_redfxd->widget(i))));
+    }
 }
 
 void TrendAnalysisWindowTest::listsStartAtTheLastHundredDraws_data() {
@@ -562,8 +564,6 @@ void TrendAnalysisWindowTest::screenshotsOfTheTables() {
     w.n_display_modes[3]->trigger();
     w.ws_zqyltb->rb_ws_show_zhspec->click();
     screenshot(w, QStringLiteral("trend_tail_block_both.png"));
-    w.pc_redfxd->setCurrentWidget(w.ts_extend);
-    screenshot(w, QStringLiteral("trend_later_page.png"));
 }
 
 QTEST_MAIN(TrendAnalysisWindowTest)
