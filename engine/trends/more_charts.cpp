@@ -307,6 +307,27 @@ std::vector<std::string> glfx_export_lines(const GlfxTable& table, bool with_spe
     return lines;
 }
 
+std::string txt_file_name(const std::string& chosen) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    const std::string_view ext = ".txt";
+    bool has = chosen.size() >= ext.size();
+    for (std::size_t i = 0; has && i < ext.size(); ++i)
+        has = lower(chosen[chosen.size() - ext.size() + i]) == ext[i];
+    return has ? chosen : chosen + ".txt";
+}
+
+std::string write_glfx_export(const std::filesystem::path& file,
+                              const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    const std::string error = write_text_file(file, lines_to_gbk_text(text));
+    if (error.empty()) return {};
+    return "无法保存文件 " + file.string() + "：" + error;
+}
+
 std::optional<AnalysisSeries> glfx_column_series(const GlfxTable& table, int column) {
     if (table.half_columns <= 0 || column < 0 || column >= 2 * table.half_columns ||
         table.is_issue_column(column))

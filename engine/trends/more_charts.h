@@ -138,6 +138,11 @@ std::string glfx_label(const GlfxTable& table);
 // "导出下期系列开奖数据": a line per row until the first one without a next draw, each cell
 // followed by " ".
 std::vector<std::string> glfx_export_lines(const GlfxTable& table, bool with_special);
+// ".txt" appended when the chosen name lacks it.
+std::string txt_file_name(const std::string& chosen);
+// Writes the lines (GBK, CR LF) atomically; empty on success, else the reason naming the file.
+std::string write_glfx_export(const std::filesystem::path& file,
+                              const std::vector<std::string>& lines);
 // The column handed to the indicator analysis on a double click: that half's issues and the
 // cell's values, captioned with its header; the range from the smallest to the largest value.
 // Nothing for an issue column or one without values.

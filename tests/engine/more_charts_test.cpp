@@ -184,6 +184,12 @@ TEST(MoreCharts, AssociationExportAndDoubleClick) {
               (std::vector<std::string>{"2007002 01 07 15 22 35 ", "2007003 02 09 17 24 30 ",
                                         "2007004 05 06 07 31 34 "}));
     EXPECT_EQ(glfx_export_lines(t, true)[0], "2007002 01 07 15 22 35 07 11 ");
+    EXPECT_EQ(txt_file_name("下期"), "下期.txt");
+    EXPECT_EQ(txt_file_name("a.TXT"), "a.TXT");
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "sub" / "x.txt";
+    ASSERT_EQ(write_glfx_export(file, glfx_export_lines(t, false)), "");
+    EXPECT_EQ(read_file_bytes(file)->substr(0, 25), "2007002 01 07 15 22 35 \r\n");
 
     EXPECT_FALSE(glfx_column_series(t, 0));
     EXPECT_FALSE(glfx_column_series(t, t.half_columns));
@@ -236,6 +242,21 @@ TEST(MoreCharts, PairsOverOneDraw) {
     EXPECT_EQ(pair_kind(8, 8, 1), PairKind::plain);
     EXPECT_EQ(last_draws(f.history.view(), 200).count(), 4);
     EXPECT_EQ(last_draws(f.history.view(), 2).first, 3);
+
+    // A custom range counts from the "to" issue back to the "from" issue, either way round; a
+    // bound beyond the history falls on its end.
+    struct Span {
+        std::int32_t from, to;
+        int first, last;
+    };
+    for (const Span& s : {Span{2007003, 2007002, 2, 3}, Span{2007002, 2009001, 2, 4},
+                          Span{2006001, 2006002, 1, 1}}) {
+        const std::optional<RecordSpan> span = span_of_issues(f.history.view(), s.from, s.to);
+        ASSERT_TRUE(span);
+        EXPECT_EQ(span->first, s.first) << s.from;
+        EXPECT_EQ(span->last, s.last) << s.from;
+    }
+    EXPECT_FALSE(span_of_issues(History{{}}.view(), 1, 2));
 }
 
 TEST(MoreCharts, FeatureChartMarks) {
