@@ -107,7 +107,7 @@ QString Tf_zbzh_set::typed_entry() {
         return {};
     }
     if (!code.isEmpty()) {
-        // The code ends at the entry's first blank: a blank inside it would cut it.
+        // The check also refuses blanks, which would cut the entry at its first blank.
         const std::string error = check_formula(code.toStdString());
         if (!error.empty()) {
             ctx_.prompter.message(QString::fromStdString(error));
