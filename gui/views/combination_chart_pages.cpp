@@ -82,16 +82,16 @@ ExtendPage::ExtendPage(Tf_fxd& window, int page)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     auto* group = new QButtonGroup(this);
-    for (const ComboOptionSpec& spec : combo_options()) {
-        if (spec.page != page) continue;
-        Row row{spec.option, new QRadioButton(q(spec.caption)), {}};
-        row.radio->setObjectName(QStringLiteral("rb_c_") + q(option_stem(spec.option)));
+    for (const ComboOptionSpec& option : combo_options()) {
+        if (option.page != page) continue;
+        Row row{option.option, new QRadioButton(q(option.caption)), {}};
+        row.radio->setObjectName(QStringLiteral("rb_c_") + q(option_stem(option.option)));
         group->addButton(row.radio);
         const int r = static_cast<int>(rows_.size());
         grid->addWidget(row.radio, r, 0);
         auto* params = new QHBoxLayout;
         params->setSpacing(3);
-        for (const ComboParam& p : spec.params) {
+        for (const ComboParam& p : option.params) {
             if (*p.label) params->addWidget(new QLabel(q(p.label)));
             QComboBox* list = param_list(p);
             params->addWidget(list);
