@@ -309,9 +309,12 @@ void MainWindowTest::unusableDataFolderKeepsRunning() {
     Tf_main w(f.ctx);
     w.show();
     const QStringList messages = start_messages(f);
-    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.size(), 4);
     QVERIFY(messages[0].startsWith(QStringLiteral("无法创建彩种文件")));
     QVERIFY(messages[1].startsWith(QStringLiteral("无法读取或创建历史数据文件")));
+    // The two lists of common indicator combinations.
+    QVERIFY(messages[2].startsWith(QStringLiteral("无法创建文件")));
+    QVERIFY(messages[3].contains(QStringLiteral("zbzhxt.txt")));
     QCOMPARE(f.ws.s_dm.record_count(), 0);
     QCOMPARE(w.windowTitle(), QStringLiteral("自定义彩种0"));
     w.n_set->trigger();
