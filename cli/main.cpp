@@ -96,16 +96,16 @@ int main(int argc, char** argv) {
     CLI::App* help = duzuvad::cli::add_command(program, "help", "print this help and exit");
     std::vector<Command> commands;
     for (auto family :
-         {duzuvad::cli::add_history_commands, duzuvad::cli::add_indicator_commands,
-          duzuvad::cli::add_formula_commands, duzuvad::cli::add_filter_commands,
-          duzuvad::cli::add_stats_commands, duzuvad::cli::add_omission_commands,
-          duzuvad::cli::add_table_commands, duzuvad::cli::add_analyse_commands,
-          duzuvad::cli::add_scheme_commands, duzuvad::cli::add_search_commands,
-          duzuvad::cli::add_synthesis_commands, duzuvad::cli::add_analyse_page_commands,
+         {duzuvad::cli::add_history_commands,         duzuvad::cli::add_indicator_commands,
+          duzuvad::cli::add_formula_commands,         duzuvad::cli::add_filter_commands,
+          duzuvad::cli::add_stats_commands,           duzuvad::cli::add_omission_commands,
+          duzuvad::cli::add_table_commands,           duzuvad::cli::add_analyse_commands,
+          duzuvad::cli::add_scheme_commands,          duzuvad::cli::add_search_commands,
+          duzuvad::cli::add_synthesis_commands,       duzuvad::cli::add_analyse_page_commands,
           duzuvad::cli::add_indicator_trend_commands, duzuvad::cli::add_distribution_chart_commands,
-          duzuvad::cli::add_number_chart_commands, duzuvad::cli::add_matrix_commands,
-          duzuvad::cli::add_conversion_commands, duzuvad::cli::add_more_chart_commands,
-          duzuvad::cli::add_combination_commands, duzuvad::cli::add_special_series_commands})
+          duzuvad::cli::add_number_chart_commands,    duzuvad::cli::add_matrix_commands,
+          duzuvad::cli::add_conversion_commands,      duzuvad::cli::add_more_chart_commands,
+          duzuvad::cli::add_combination_commands,     duzuvad::cli::add_special_series_commands})
         for (Command& c : family(program))
             commands.push_back(std::move(c));
 
