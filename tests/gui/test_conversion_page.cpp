@@ -1,9 +1,14 @@
 // "转换法杀号" of the trend analysis window: the conversion table of an indicator, the values
 // that give wanted conversions, the column export, the kill run with its verdicts, stopping it,
 // and the ranges it refuses.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QtTest>

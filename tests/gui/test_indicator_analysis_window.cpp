@@ -1,10 +1,14 @@
 // The indicator analysis window through its controls: pages and status texts, the signal chart,
 // the export into the combination window, the characteristic table and its two dialogs.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>

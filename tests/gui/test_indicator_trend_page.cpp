@@ -1,7 +1,12 @@
 // "指标走势" in the trend analysis window: the tree, the charts, zoom, settings, the formula
 // error and the analysis opener.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>

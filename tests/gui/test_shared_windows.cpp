@@ -1,8 +1,13 @@
 // Windows every page uses: the read-only text window (GBK reports shown, copied, saved and
 // printed) and the title fit of dialogs.
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <fstream>
