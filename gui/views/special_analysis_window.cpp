@@ -430,8 +430,11 @@ void SpecialChartPage::draw_jitter(QPainter& p) {
     p.drawLine(a.origin_x, y, right, y);
     const QString mean =
         QStringLiteral("平均") + QString::fromStdString(percent_text(s.jitter_mean));
-    // At the left end, clear of the last draw's label near the right.
-    p.drawText(a.origin_x + 6, y - 4, mean);
+    // Above the chart's top right corner, in the line's colour: on the line it would cross the
+    // draws' points and labels wherever it stood.
+    const QFontMetrics m(p.font());
+    const int top = a.origin_y - static_cast<int>(a.y_length);
+    p.drawText(right - m.horizontalAdvance(mean), top - 8, mean);
 }
 
 // A bar per distance: how many shown draws lie that far from the k-th draw before.
