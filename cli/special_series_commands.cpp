@@ -118,7 +118,8 @@ std::vector<Command> add_special_series_commands(CLI::App& program) {
         "柱状: 奇/偶 and 大/小 (大 above B div 2); 变化: the absolute swing from the draw before "
         "and the tail; 抖动: the swing, the swing as a percentage of the area's span and the mean "
         "of those percentages over the range. 分布 prints one line per distance d instead: how "
-        "many draws of the range lie d away from the K-th draw before them.");
+        "many draws of the range lie d away from the K-th draw before them. The predict draw's "
+        "special numbers are placeholders: it counts in neither the mean nor 分布.");
     return {{cmd, [o](Context& ctx) { run_special_series(ctx, *o); }}};
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/data/draw_record.h"
 #include "engine/trends/number_charts.h"
 
 namespace duzuvad {
@@ -30,6 +31,10 @@ IndexRange indexes_of(std::size_t size, int first, int last) {
     const int hi = std::min(last, static_cast<int>(size));
     if (lo > hi) return {};
     return {static_cast<std::size_t>(lo - 1), static_cast<std::size_t>(hi)};
+}
+
+std::int32_t issue_at(const DrawView& history, std::size_t index) {
+    return history.record_at(static_cast<int>(index) + 1)[0];
 }
 
 std::string formatted(const char* format, double v) {
@@ -63,9 +68,10 @@ SpecialSeries special_series(const CurrentType& type, const DrawView& history, i
     const IndexRange range = indexes_of(values.size(), first, last);
     const int span = s.high - s.low;
     double jitter_sum = 0;
+    int jitter_rows = 0;
     for (std::size_t i = range.from; i < range.to; ++i) {
         SpecialRow row;
-        row.issue = history.record_at(static_cast<int>(i) + 1)[0];
+        row.issue = issue_at(history, i);
         row.value = values[i];
         for (std::size_t a = 0; a < kAverageSpans.size(); ++a)
             row.averages[a] = average_ending_at(values, i, kAverageSpans[a]);
@@ -76,10 +82,14 @@ SpecialSeries special_series(const CurrentType& type, const DrawView& history, i
         row.swing = i > 0 ? std::abs(row.value - values[i - 1]) : 0;
         row.tail = row.value % 10;
         row.jitter = span > 0 ? 100.0 * row.swing / span : 0;
-        jitter_sum += row.jitter;
+        // The predict draw's special numbers are placeholders: it is drawn but not averaged.
+        if (row.issue != kPredictIssue) {
+            jitter_sum += row.jitter;
+            ++jitter_rows;
+        }
         s.rows.push_back(row);
     }
-    if (!s.rows.empty()) s.jitter_mean = jitter_sum / static_cast<double>(s.rows.size());
+    if (jitter_rows > 0) s.jitter_mean = jitter_sum / static_cast<double>(jitter_rows);
     return s;
 }
 
@@ -92,6 +102,9 @@ std::vector<int> distance_counts(const CurrentType& type, const DrawView& histor
     const IndexRange range = indexes_of(values.size(), first, last);
     const auto k = static_cast<std::size_t>(interval);
     for (std::size_t i = std::max(range.from, k); i < range.to; ++i) {
+        // The predict draw's placeholder special numbers are no distance.
+        if (issue_at(history, i) == kPredictIssue || issue_at(history, i - k) == kPredictIssue)
+            continue;
         const int d = std::abs(values[i] - values[i - k]);
         if (d <= span) ++counts[static_cast<std::size_t>(d)];
     }

@@ -38,7 +38,7 @@ struct SpecialRow {
 
 struct SpecialSeries {
     std::vector<SpecialRow> rows;
-    double jitter_mean = 0;  // over the rows; 0 without rows
+    double jitter_mean = 0;  // over the rows but the predict draw's; 0 without such rows
     int big_above = 0;       // B div 2
     int low = 0;             // the special area's smallest number
     int high = 0;            // B
@@ -54,7 +54,8 @@ SpecialSeries special_series(const CurrentType& type, const DrawView& history, i
 
 // "分布图": count[d] = how many shown draws i have |v(i) − v(i − k)| = d, for d = 0 … B − the
 // smallest special number; a draw whose k-th predecessor lies before the history counts nowhere,
-// nor does a distance outside the area (a damaged record).
+// nor does a distance outside the area (a damaged record), nor the predict draw, whose special
+// numbers are placeholders.
 std::vector<int> distance_counts(const CurrentType& type, const DrawView& history, int position,
                                  int first, int last, int interval);
 

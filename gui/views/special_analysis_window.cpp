@@ -39,6 +39,15 @@ int py(const tcoordinate& a, double y) {
 }
 
 // A label step that keeps about ten labels on an axis up to `top`.
+// The special area's name, and a position in it named like the other windows do ("副号2").
+QString special_area_name(const CurrentType& type) {
+    const QString label = QString::fromStdString(type.spec_label);
+    return label.isEmpty() ? QStringLiteral("副号") : label;
+}
+QString special_position_name(const CurrentType& type, int position) {
+    return special_area_name(type) + QString::number(position);
+}
+
 int label_step_for(int top) {
     return std::max(1, (top + 9) / 10);
 }
@@ -222,12 +231,12 @@ void SpecialChartPage::draw(QPainter& p) {
     }
 }
 
-void SpecialChartPage::set_x_axis(tcoordinate& a, bool labelled) const {
+void SpecialChartPage::set_x_axis(tcoordinate& a, bool labelled, int lead) const {
     const int last = w_.last_shown(shown());
     const int first = first_shown(last, shown());
     a.origin_x = 40;
     a.x_length = static_cast<float>(image_->image().width() - 70);
-    a.x_min = first;
+    a.x_min = first - lead;
     a.x_max = first + shown();
     a.x_minor_step = 1;
     a.x_label_step = 3;
@@ -236,8 +245,8 @@ void SpecialChartPage::set_x_axis(tcoordinate& a, bool labelled) const {
     a.x_label_count = 0;
     if (!labelled) return;
     const DrawView h = w_.history();
-    for (int k = 1; k <= tcoordinate::kXLabels && first + 3 * k <= last; ++k) {
-        a.x_label(k) = QString::number(h.record_at(first + 3 * k)[0]);
+    for (int k = 1; k <= tcoordinate::kXLabels && a.x_min + 3 * k <= last; ++k) {
+        a.x_label(k) = QString::number(h.record_at(static_cast<int>(a.x_min) + 3 * k)[0]);
         a.x_label_count = static_cast<std::uint16_t>(k);
     }
     const QFontMetrics m(image_->font());
@@ -245,10 +254,11 @@ void SpecialChartPage::set_x_axis(tcoordinate& a, bool labelled) const {
     a.x_label_height = m.height();
 }
 
-void SpecialChartPage::draw_chart_axes(QPainter& p, int top, int label_step, const QString& title) {
+void SpecialChartPage::draw_chart_axes(QPainter& p, int top, int label_step, const QString& title,
+                                       int lead) {
     tcoordinate& a = image_->axes();
     a = tcoordinate{};
-    set_x_axis(a, true);
+    set_x_axis(a, true, lead);
     const int height = image_->image().height();
     a.origin_y = height - 40;
     a.y_length = static_cast<float>(height - 80);
@@ -314,10 +324,8 @@ SpecialSeries series_of(const Tf_bluefxd& w, int shown) {
 }
 
 QString area_title(const Tf_bluefxd& w) {
-    const QString label = QString::fromStdString(w.ctx.ws.cur.spec_label);
-    const QString area = label.isEmpty() ? QStringLiteral("副号") : label;
-    if (w.ctx.ws.cur.cur_fhgs <= 1) return area;
-    return area + QString::number(w.position());
+    if (w.ctx.ws.cur.cur_fhgs <= 1) return special_area_name(w.ctx.ws.cur);
+    return special_position_name(w.ctx.ws.cur, w.position());
 }
 
 }  // namespace
@@ -361,7 +369,9 @@ void SpecialChartPage::draw_remainders(QPainter& p) {
 // Blue odd and green even bars, the red line between small and big.
 void SpecialChartPage::draw_bars(QPainter& p) {
     const SpecialSeries s = series_of(w_, shown());
-    draw_chart_axes(p, s.high, label_step_for(s.high), area_title(w_) + QStringLiteral("柱状图"));
+    // One slot before the first draw keeps its bar off the y axis.
+    draw_chart_axes(p, s.high, label_step_for(s.high), area_title(w_) + QStringLiteral("柱状图"),
+                    1);
     const tcoordinate& a = image_->axes();
     const int first = first_shown(w_.last_shown(shown()), shown());
     const int width = std::max(3, static_cast<int>(a.x_scale * 0.6f));
@@ -420,8 +430,11 @@ void SpecialChartPage::draw_jitter(QPainter& p) {
     p.drawLine(a.origin_x, y, right, y);
     const QString mean =
         QStringLiteral("平均") + QString::fromStdString(percent_text(s.jitter_mean));
+    // Above the chart's top right corner, in the line's colour: on the line it would cross the
+    // draws' points and labels wherever it stood.
     const QFontMetrics m(p.font());
-    p.drawText(right - m.horizontalAdvance(mean), y - 4, mean);
+    const int top = a.origin_y - static_cast<int>(a.y_length);
+    p.drawText(right - m.horizontalAdvance(mean), top - 8, mean);
 }
 
 // A bar per distance: how many shown draws lie that far from the k-th draw before.
@@ -562,14 +575,14 @@ Tf_bluefxd::Tf_bluefxd(AppContext& context, QWidget* parent) : QWidget(parent), 
     pc_bluefxd = new QTabWidget;
     pc_bluefxd->setObjectName(QStringLiteral("pc_bluefxd"));
     using Kind = SpecialChartPage::Kind;
-    struct PageSpec {
+    struct PageDef {
         SpecialChartPage** page;
         Kind kind;
         const char* caption;
         const char* image;
         const char* legend;
     };
-    const PageSpec specs[] = {
+    const PageDef defs[] = {
         {&ts_zhzs, Kind::averages, "均值走势图", "i_zhzs",
          "黑色:常规线    绿色：二期均值    紫色：三期均值    橙色：四期均值    红色:五期均期    "
          "蓝色:十期均期   "},
@@ -583,7 +596,7 @@ Tf_bluefxd::Tf_bluefxd(AppContext& context, QWidget* parent) : QWidget(parent), 
         {&ts_fbd, Kind::distances, "分布图", "i_fbd", ""},
         {&ts_tyzsd, Kind::field, "田野走势图", "i_tyzsd", ""},
     };
-    for (const PageSpec& s : specs) {
+    for (const PageDef& s : defs) {
         *s.page = new SpecialChartPage(*this, s.kind, QString::fromUtf8(s.image),
                                        QString::fromUtf8(s.legend));
         pages.push_back(*s.page);
@@ -617,9 +630,8 @@ void Tf_bluefxd::set_last_shown(int last, int shown) {
 void Tf_bluefxd::type_changed() {
     const QSignalBlocker quiet(cb_position);
     cb_position->clear();
-    const QString label = QString::fromStdString(ctx.ws.cur.spec_label);
     for (int k = 1; k <= ctx.ws.cur.cur_fhgs; ++k)
-        cb_position->addItem((label.isEmpty() ? QStringLiteral("副号") : label) + chinese_digit(k));
+        cb_position->addItem(special_position_name(ctx.ws.cur, k));
     cb_position->setVisible(ctx.ws.cur.cur_fhgs > 1);
     last_ = history().count;
     loaded_style_ = -1;
@@ -644,7 +656,11 @@ void Tf_bluefxd::load_style(int index) {
 
 void Tf_bluefxd::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Restoring a minimised main window keeps the page and the draws shown.
+    if (event->spontaneous()) return;
     last_ = history().count;
+    // The styles may have been edited in "更多图表" meanwhile.
+    loaded_style_ = -1;
     if (pc_bluefxd->currentWidget() != ts_zhzs)
         pc_bluefxd->setCurrentWidget(ts_zhzs);
     else

@@ -70,12 +70,13 @@ private:
     void draw_jitter(QPainter& p);
     void draw_distances(QPainter& p);
     void draw_field(QPainter& p);
-    // The x axis over the shown draws, issue labels only when `labelled`.
-    void set_x_axis(tcoordinate& a, bool labelled) const;
+    // The x axis over the shown draws, issue labels only when `labelled`, starting `lead` slots
+    // before the first draw.
+    void set_x_axis(tcoordinate& a, bool labelled, int lead = 0) const;
     // A band of `bands` with its y axis from 0 to `top` and its axes drawn.
     void draw_band(QPainter& p, int band, int bands, int top, const QString& title, bool labelled);
     // A chart's axes with y from 0 to `top`, drawn.
-    void draw_chart_axes(QPainter& p, int top, int label_step, const QString& title);
+    void draw_chart_axes(QPainter& p, int top, int label_step, const QString& title, int lead = 0);
     // Joins the shown draws' values in the current band with points, lines and labels.
     void draw_series(QPainter& p, const std::vector<int>& values);
 

@@ -126,6 +126,27 @@ TEST(SpecialSeries, DistancesCountEachShownDrawOnce) {
     EXPECT_EQ(distance_counts(t, h.view(), 1, 1, 2, 3), (std::vector<int>(12, 0)));
 }
 
+TEST(SpecialSeries, ThePredictDrawIsDrawnButNeitherCountedNorAveraged) {
+    // 1, 12, 1 then the predict draw with the placeholder special number 1.
+    History h({1, 12, 1, 1});
+    h.slots.back()[0] = kPredictIssue;
+    const CurrentType t = five_and_two();
+    const SpecialSeries s = special_series(t, h.view(), 1, 2, 4);
+    ASSERT_EQ(s.rows.size(), 3u);
+    EXPECT_EQ(s.rows[2].issue, kPredictIssue);
+    EXPECT_EQ(s.rows[2].value, 1);
+    // Only the two real swings of 11 make the mean; the predict draw's 0 % would halve it.
+    EXPECT_DOUBLE_EQ(s.jitter_mean, 100.0);
+    EXPECT_DOUBLE_EQ(special_series(t, h.view(), 1, 4, 4).jitter_mean, 0.0);
+    // k = 1: 11, 11 — the predict draw's 0 counts nowhere. k = 2: 0 from draw 3 only.
+    std::vector<int> one(12, 0);
+    one[11] = 2;
+    EXPECT_EQ(distance_counts(t, h.view(), 1, 1, 4, 1), one);
+    std::vector<int> two(12, 0);
+    two[0] = 1;
+    EXPECT_EQ(distance_counts(t, h.view(), 1, 1, 4, 2), two);
+}
+
 TEST(SpecialSeries, NavigationStaysWithinTheHistory) {
     struct Case {
         int last, step, shown, count, want;

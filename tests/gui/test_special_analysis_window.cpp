@@ -167,10 +167,16 @@ void SpecialAnalysisWindowTest::jumpMovesOnlyToKnownIssues() {
         QCOMPARE(shown_messages(f).last(),
                  QStringLiteral("没有找到这一期：") + QString::fromUtf8(typed));
     }
+    // Restoring the minimised main window keeps the page and the draws shown.
+    w.setWindowState(Qt::WindowMinimized);
+    w.setWindowState(Qt::WindowNoState);
+    QCOMPARE(b.pc_bluefxd->currentWidget(), &page);
+    QCOMPARE(b.last_shown(36), 36);
     // Showing the window again starts at the last draw on "均值走势图".
     w.n_tjq->trigger();
     w.n_blueanalyse->trigger();
     QCOMPARE(b.last_shown(36), count);
+    QCOMPARE(b.pc_bluefxd->currentWidget(), b.ts_zhzs);
 }
 
 void SpecialAnalysisWindowTest::crossHairAndPositions() {
@@ -183,6 +189,9 @@ void SpecialAnalysisWindowTest::crossHairAndPositions() {
     QVERIFY(b.cb_position->isVisible());
     QCOMPARE(b.cb_position->count(), 2);
     QCOMPARE(b.position(), 1);
+    // Named like the other windows name special positions.
+    QCOMPARE(b.cb_position->itemText(0), QStringLiteral("副号1"));
+    QCOMPARE(b.cb_position->itemText(1), QStringLiteral("副号2"));
     ChartAxesView* image = b.ts_zhzs->image();
     const QImage before = image->image();
     QMouseEvent move(QEvent::MouseMove, QPointF(100, 100), QPointF(100, 100), Qt::NoButton,
@@ -224,6 +233,15 @@ void SpecialAnalysisWindowTest::fieldStylesAreReadOrMade() {
     QVERIFY(shown_messages(f).last().contains(QStringLiteral("mb_tyd3.jz")));
     QCOMPARE(b.style().cols, 6);  // the default for this showing; the file is left alone
     QVERIFY(std::filesystem::file_size(f.dir() / "save/mb_tyd3.jz") > 40);
+    // A style edited elsewhere while the window was hidden is read again when it shows.
+    b.ts_tyzsd->cb_style->setCurrentIndex(2);
+    std::ofstream(f.dir() / "save/mb_tyd2.jz", std::ios::binary | std::ios::trunc)
+        << "again\r\n1\r\n1\r\n05 \r\n";
+    w.n_tjq->trigger();
+    w.n_blueanalyse->trigger();
+    b.pc_bluefxd->setCurrentWidget(b.ts_tyzsd);
+    QCOMPARE(b.style().name, std::string("again"));
+    QCOMPARE(b.style().cols, 1);
 }
 
 void SpecialAnalysisWindowTest::typeWithoutSpecialNumbersDisablesTheEntry() {
@@ -250,8 +268,8 @@ void SpecialAnalysisWindowTest::typeWithoutSpecialNumbersDisablesTheEntry() {
     QCOMPARE(f.ws.cur.cur_fhgs, 0);
     QVERIFY(!w.n_blueanalyse->isEnabled());
     QCOMPARE(w.f_bluefxd->cb_position->count(), 0);
-    // Even when triggered, nothing opens.
-    w.n_blueanalyse->trigger();
+    // Its handler, reached however, opens nothing either.
+    w.n_blueanalyseClick();
     QVERIFY(!w.open_pages().contains(w.ts_bluefxd));
 }
 
