@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/cli.h"
@@ -181,14 +183,15 @@ MatrixOrder field_style_of(Context& ctx, const MarksCommand& o) {
         if (std::string why = read_field_style(o.style, order); !why.empty()) throw Failure{why};
         return order;
     }
-    // The program's first style, created as the window creates it.
-    std::vector<std::string> names;
-    if (std::string why = read_field_style_names(ctx.ws.data_path(field_style_list_file()), names);
-        !why.empty())
-        ctx.err << why << '\n';
-    FieldStyleLoad load = load_field_style(ctx.ws.data_path(field_style_file(0)), names.front());
-    if (!load.message.empty()) ctx.err << load.message << '\n';
-    return load.order;
+    // The program's first style as the window left it; the command line only reads, so a
+    // missing file stands for the default matrix and nothing is created.
+    const std::filesystem::path file = ctx.ws.data_path(field_style_file(0));
+    MatrixOrder order = default_field_style(default_field_style_names().front());
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return order;
+    if (std::string why = read_field_style(file, order); !why.empty())
+        ctx.err << why << "，已改用默认样式\n";
+    return order;
 }
 
 void run_marks(Context& ctx, const MarksCommand& o) {
@@ -260,8 +263,8 @@ constexpr const char* kMarksFormat =
     "each zone the label of its marked column (empty when nothing is marked: a value beyond the "
     "zone, or a number the field style lacks). Charts: 尾号, 奇偶, 质合, 除三余数 … 除九余数 "
     "(or 除3 … 除9), 个数图, 分区出号个数 (--parts 2 … 11, default 3), 和值分布, 田野走势图 "
-    "(--style FILE.jz, default the program's first style; --tail by tails). Zones beyond the "
-    "grid's 92 columns are left out and said so on standard error.";
+    "(--style FILE.jz, default the program's first style as saved, else 01 … 36 in 6 × 6; --tail "
+    "by tails). Zones beyond the grid's 92 columns are left out and said so on standard error.";
 
 }  // namespace
 

@@ -323,6 +323,7 @@ std::string write_glfx_export(const std::filesystem::path& file,
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
+    // Like the program's other text files: GBK, each line ended by CR LF.
     const std::string error = write_text_file(file, lines_to_gbk_text(text));
     if (error.empty()) return {};
     return "无法保存文件 " + file.string() + "：" + error;
@@ -346,18 +347,6 @@ std::optional<AnalysisSeries> glfx_column_series(const GlfxTable& table, int col
     if (series.values.empty()) return std::nullopt;
     std::tie(series.low, series.high) = data_range(series.values, table.main_count);
     return series;
-}
-
-std::vector<std::vector<int>> glfx_column_numbers(const GlfxTable& table, int column) {
-    std::vector<std::vector<int>> out;
-    if (!glfx_column_series(table, column)) return out;
-    const bool right = column >= table.half_columns;
-    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
-        const GlfxRow& row = table.rows[static_cast<std::size_t>(r)];
-        if ((right && !row.next) || table.cell(r, column).empty()) continue;
-        out.push_back(right ? row.next->numbers : row.current.numbers);
-    }
-    return out;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -147,8 +147,6 @@ std::string write_glfx_export(const std::filesystem::path& file,
 // cell's values, captioned with its header; the range from the smallest to the largest value.
 // Nothing for an issue column or one without values.
 std::optional<AnalysisSeries> glfx_column_series(const GlfxTable& table, int column);
-// The numbers of that half's draw for each entry of the column's series, in the same order.
-std::vector<std::vector<int>> glfx_column_numbers(const GlfxTable& table, int column);
 
 // ---------------------------------------------------------------------------------------------
 // "相生相克"

@@ -90,9 +90,11 @@ void Tf_selfsh_set::show_range() {
     e_qzto->clear();
     if (!rb_xtzb->isChecked()) return;
     const QString code = chosen();
-    if (code.isEmpty() || !ctx_.ws.describe(code.toStdString())) return;
-    e_qzfrom->setText(QString::number(ctx_.ws.descriptor.low));
-    e_qzto->setText(QString::number(ctx_.ws.descriptor.high));
+    // A local descriptor: showing a range must not change the workspace's current indicator.
+    IndicatorDescriptor shown;
+    if (code.isEmpty() || !duzuvad::describe(ctx_.ws.cur, code.toStdString(), shown)) return;
+    e_qzfrom->setText(QString::number(shown.low));
+    e_qzto->setText(QString::number(shown.high));
 }
 
 QString Tf_selfsh_set::chosen() const {

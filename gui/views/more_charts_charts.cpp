@@ -383,7 +383,17 @@ void Tf_moredb::b_tyzsd_loadClick() {
         ctx_.prompter.message(text(error));
         return;
     }
-    // The loaded matrix becomes the chosen style's.
+    // The loaded matrix replaces the chosen style's file: only when the user says so, and under
+    // the style's own name so that the name shown agrees with the list.
+    const int k = state_->style_index;
+    const std::string style = k < static_cast<int>(state_->style_names.size())
+                                  ? state_->style_names[static_cast<std::size_t>(k)]
+                                  : state_->style.name;
+    if (ctx_.prompter.ask(QStringLiteral("提示"),
+                          QStringLiteral("载入的样式将替换样式“%1”，是否继续？").arg(text(style)),
+                          Prompter::Buttons::yes_no) != Prompter::Answer::yes)
+        return;
+    order.name = style;
     if (const std::string error = save_style(order); !error.empty()) {
         ctx_.prompter.message(text(error));
         return;

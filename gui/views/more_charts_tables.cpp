@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 
-#include "engine/data/file_io.h"
 #include "engine/trends/omission_table.h"
 #include "gui/filter/value_list_dialog.h"
 #include "gui/views/fixed_columns_view.h"
@@ -73,10 +73,16 @@ void Tf_moredb::fill_issue_lists() {
                             : text(type.spec_label) +
                                   (type.cur_fhgs > 1 ? QString::number(special) : QString());
         label->setText(name);
-        // A position the type does not draw cannot be a condition.
+        // A position the type does not draw cannot be a condition: its list goes back to "all"
+        // so a number chosen under another type filters nothing.
         const bool drawn = k < type.cur_zhgs + type.cur_fhgs;
         label->setEnabled(drawn);
-        cb_glfx[static_cast<std::size_t>(k)]->setEnabled(drawn);
+        QComboBox* list = cb_glfx[static_cast<std::size_t>(k)];
+        list->setEnabled(drawn);
+        if (!drawn) {
+            const QSignalBlocker quiet_list(list);
+            list->setCurrentIndex(0);
+        }
     }
 }
 
@@ -235,21 +241,16 @@ void Tf_moredb::b_glfx_exportClick() {
     request.title = QStringLiteral("导出到文本文件");
     request.filter = QStringLiteral("文本文件(*.txt)|*.txt");
     request.folder = QDir::currentPath();
-    QString file = ctx_.prompter.save_file(request);
-    if (file.isEmpty()) return;
-    if (!file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) file += QStringLiteral(".txt");
+    const QString chosen = ctx_.prompter.save_file(request);
+    if (chosen.isEmpty()) return;
+    const QString file = QString::fromStdString(txt_file_name(chosen.toStdString()));
     const bool special =
         ctx_.prompter.ask(QStringLiteral("提示"),
                           QStringLiteral("是否有蓝号，如果有蓝号请选yes,如果没有请选no."),
                           Prompter::Buttons::yes_no) == Prompter::Answer::yes;
-    std::string bytes;
-    for (const std::string& line : glfx_export_lines(t, special))
-        bytes += line + "\r\n";
-    const std::string error =
-        write_file_atomically(std::filesystem::path(file.toStdU16String()), bytes);
-    if (!error.empty())
-        ctx_.prompter.message(QStringLiteral("无法写入文件") + file + QStringLiteral("：") +
-                              text(error));
+    const std::string error = write_glfx_export(std::filesystem::path(file.toStdU16String()),
+                                                glfx_export_lines(t, special));
+    if (!error.empty()) ctx_.prompter.message(text(error));
 }
 
 void Tf_moredb::b_glfx_xqselClick() {

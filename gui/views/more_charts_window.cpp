@@ -228,7 +228,9 @@ void Tf_moredb::wheelEvent(QWheelEvent* event) {
         QWidget::wheelEvent(event);
         return;
     }
-    const int notches = event->angleDelta().y() / 120;
+    wheel_rest_ += event->angleDelta().y();
+    const int notches = wheel_rest_ / 120;
+    wheel_rest_ -= notches * 120;
     for (int i = 0; i < std::abs(notches); ++i)
         scroll_chart(static_cast<Chart>(c), notches < 0);
     event->accept();

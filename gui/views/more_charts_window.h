@@ -203,6 +203,7 @@ private:
     std::array<QTimer*, 3> timers_{};
     bool scroll_down_ = true;
     int updating_ = 0;
+    int wheel_rest_ = 0;  // angle not yet a whole notch; touchpads send small steps
 };
 
 }  // namespace duzuvad::gui

@@ -125,8 +125,16 @@ TEST(MoreChartsCli, ChartMarksOnTheRealHistory) {
         ASSERT_EQ(lines_of(r.out).size(), 2u) << c.args;
         EXPECT_EQ(lines_of(r.out)[1], c.last) << c.args;
     }
-    EXPECT_TRUE(std::filesystem::exists(data.dir / "save" / "tyzsdstyle.txt"));
-    EXPECT_TRUE(std::filesystem::exists(data.dir / "save" / "mb_tyd0.jz"));
+    // Without --style the default matrix stands in for the missing style: nothing is written.
+    EXPECT_FALSE(std::filesystem::exists(data.dir / "save" / "tyzsdstyle.txt"));
+    EXPECT_FALSE(std::filesystem::exists(data.dir / "save" / "mb_tyd0.jz"));
+    // The first style as the window left it: one column holding 04 and 06.
+    std::filesystem::create_directories(data.dir / "save");
+    std::filesystem::copy_file(data.write("mine.jz", {"mine", "1", "2", "04", "06"}, 5),
+                               data.dir / "save" / "mb_tyd0.jz");
+    const CliResult mine = data.run("marks --from 2026095 --chart 田野走势图");
+    ASSERT_EQ(mine.status, 0) << mine.err;
+    EXPECT_EQ(lines_of(mine.out)[1], "2026095\t04\t06\t\t\t\t04\t");
     const CliResult parts = data.run("marks --chart 分区出号个数 --to 2007001");
     ASSERT_EQ(parts.status, 0) << parts.err;
     EXPECT_EQ(lines_of(parts.out)[0], "期号\t3-1分区个数\t3-2分区个数\t3-3分区个数");

@@ -201,10 +201,6 @@ TEST(MoreCharts, AssociationExportAndDoubleClick) {
     EXPECT_EQ(left->values, (std::vector<std::int32_t>{7, 1, 2, 5}));
     EXPECT_EQ(left->low, 1);
     EXPECT_EQ(left->high, 7);
-    const std::vector<std::vector<int>> numbers = glfx_column_numbers(t, 1);
-    ASSERT_EQ(numbers.size(), 4u);
-    EXPECT_EQ(numbers[1], (std::vector<int>{1, 7, 15, 22, 35, 7, 11}));
-    EXPECT_EQ(glfx_column_numbers(t, 2 * t.half_columns - 1).front(), numbers[1]);
     // Right "指标1": the next draws' first numbers mod 2 are 1, 0, 1; a flat column's range is
     // widened to the main count.
     const std::optional<AnalysisSeries> right = glfx_column_series(t, 2 * t.half_columns - 1);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <fstream>
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void opensFromTheMenuWithItsSixPages();
     void aPickPerChartPageAndItsClearing();
     void associationWithAConditionAndAnIndicator();
+    void anUndrawnPositionFiltersNothing();
     void doubleClickHandsTheColumnOverAndKeepsTheHistory();
     void exportWritesTheNextDraws();
     void fieldStyleEditAndFaultyStyle();
@@ -205,6 +207,19 @@ void MoreChartsWindowTest::aPickPerChartPageAndItsClearing() {
     w.scroll_chart(Tf_moredb::extend, true);
     QCOMPARE(w.chart(Tf_moredb::extend)->grid().first, 2);
     QCOMPARE(w.chart_vbar(Tf_moredb::extend)->value(), 2);
+    // Small steps add up to a notch: a third of one each.
+    const auto wheel = [&w](int angle) {
+        QWheelEvent event(QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &event);
+    };
+    wheel(-40);
+    wheel(-40);
+    QCOMPARE(w.chart(Tf_moredb::extend)->grid().first, 2);
+    wheel(-40);
+    QCOMPARE(w.chart(Tf_moredb::extend)->grid().first, 3);
+    wheel(120);
+    QCOMPARE(w.chart(Tf_moredb::extend)->grid().first, 2);
     w.n_startscroll->trigger();
     QVERIFY(w.chart_timer(Tf_moredb::extend)->isActive());
     o.show(w.ts_zhxt);
@@ -258,6 +273,25 @@ void MoreChartsWindowTest::associationWithAConditionAndAnIndicator() {
     w.cb_glfx_bdw->setChecked(true);
     QCOMPARE(w.sg_glfx->model()->rowCount(), 3);
     QCOMPARE(w.l_glfx->text(), QStringLiteral("本期系列一共有3条;下期系列一共有3条"));
+}
+
+void MoreChartsWindowTest::anUndrawnPositionFiltersNothing() {
+    AppFixture f;
+    six_draws_on_disk(f);
+    Opened o(f);
+    Tf_moredb& w = *o.w;
+    o.show(w.ts_glfx);
+    w.cb_glfx[6]->setCurrentText(QStringLiteral("11"));  // the second special number
+    QCOMPARE(w.sg_glfx->model()->rowCount(), 1);
+    // The type now draws one special number: the seventh position is greyed out and set back
+    // to "all", so it no longer filters.
+    w.hide();
+    f.ws.cur.cur_fhgs = 1;
+    w.show();
+    QApplication::processEvents();
+    QVERIFY(!w.cb_glfx[6]->isEnabled());
+    QCOMPARE(w.cb_glfx[6]->currentText(), QStringLiteral("all"));
+    QCOMPARE(w.sg_glfx->model()->rowCount(), 6);
 }
 
 void MoreChartsWindowTest::doubleClickHandsTheColumnOverAndKeepsTheHistory() {
@@ -323,6 +357,13 @@ void MoreChartsWindowTest::exportWritesTheNextDraws() {
     w.b_glfx_export->click();
     QCOMPARE(file_text(f.dir() / "plain.txt"),
              std::string("2009002 03 05 15 22 30 \r\n2009005 10 11 20 21 31 \r\n"));
+    // A name that cannot be written: a message naming it.
+    std::filesystem::create_directories(f.dir() / "taken.txt");
+    f.prompter.files << QString::fromStdString((f.dir() / "taken").string());
+    f.prompter.answers << Prompter::Answer::no;
+    w.b_glfx_export->click();
+    QVERIFY(f.prompter.messages().last().startsWith(QStringLiteral("无法保存文件")));
+    QVERIFY(f.prompter.messages().last().contains(QStringLiteral("taken.txt")));
 }
 
 void MoreChartsWindowTest::fieldStyleEditAndFaultyStyle() {
@@ -377,11 +418,24 @@ void MoreChartsWindowTest::fieldStyleEditAndFaultyStyle() {
     QVERIFY(std::filesystem::exists(f.dir() / "mine.jz"));
     w.cb_tyzsd_style->setCurrentIndex(2);
     w.tyzsd_style_chosen(2);
+    // Declining the question replaces nothing.
     f.prompter.files << QString::fromStdString((f.dir() / "mine.jz").string());
+    f.prompter.answers << Prompter::Answer::no;
+    w.b_tyzsd_load->click();
+    QCOMPARE(f.prompter.shown.last().text,
+             QStringLiteral("载入的样式将替换样式“田野走势图3”，是否继续？"));
+    QCOMPARE(g.GetText(g.zones[0].first, 1), QStringLiteral("01"));
+    QCOMPARE(read_jz(f.dir() / "save/mb_tyd2.jz", saved), std::string());
+    QCOMPARE(int(saved.at(0, 0)), 1);
+    f.prompter.files << QString::fromStdString((f.dir() / "mine.jz").string());
+    f.prompter.answers << Prompter::Answer::yes;
     w.b_tyzsd_load->click();
     QCOMPARE(g.GetText(g.zones[0].first, 1), QStringLiteral("35"));
     QCOMPARE(read_jz(f.dir() / "save/mb_tyd2.jz", saved), std::string());
     QCOMPARE(int(saved.at(0, 0)), 35);
+    // The style keeps its name: the name shown and the list agree.
+    QCOMPARE(saved.name, std::string("田野走势图3"));
+    QCOMPARE(w.e_tyzsd_qm->text(), w.cb_tyzsd_style->currentText());
     // An unreadable file: a message naming it, nothing replaced.
     f.prompter.files << QString::fromStdString((f.dir() / "missing.jz").string());
     w.b_tyzsd_load->click();
@@ -412,6 +466,8 @@ void MoreChartsWindowTest::dialogScreenshots() {
     Tf_moredb& w = *o.w;
     o.show(w.ts_glfx);
     w.cb_glfx_zb[0]->setChecked(true);
+    // Showing an indicator's range leaves the workspace's current indicator alone.
+    QVERIFY(f.ctx.ws.describe("z_num1"));
     answer<Tf_selfsh_set>([](Tf_selfsh_set& d) {
         for (int i = 0; i < d.lb_xtzb->count(); ++i)
             if (d.lb_xtzb->item(i)->text().startsWith(QStringLiteral("z_hz ")))
@@ -423,6 +479,7 @@ void MoreChartsWindowTest::dialogScreenshots() {
     });
     w.b_glfx_zb[0]->click();
     QCOMPARE(w.e_glfx_zb[0]->text(), QStringLiteral("z_hz"));
+    QCOMPARE(f.ctx.ws.descriptor.code, std::string("z_num1"));
 
     answer<Tf_selfsh_set>([&f](Tf_selfsh_set& d) {
         d.rb_zdyzb->setChecked(true);
@@ -433,6 +490,7 @@ void MoreChartsWindowTest::dialogScreenshots() {
     });
     w.b_glfx_zb[0]->click();
     QCOMPARE(w.e_glfx_zb[0]->text(), QStringLiteral("z_hz"));
+    QCOMPARE(f.ctx.ws.descriptor.code, std::string("z_num1"));
 
     answer<Tf_getchoiceextend_plus>([](Tf_getchoiceextend_plus& d) {
         d.set_checked(15, true);
