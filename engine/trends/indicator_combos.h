@@ -61,8 +61,9 @@ struct ComposedCode {
     bool ok() const { return message.empty(); }
 };
 
-// The option's code from its parameters' texts in spec order (trimmed). A style or kind list
-// takes its item text or its index; every other parameter must be a whole number of 0 or more.
+// The option's code from its parameters' texts, in the order of its parameter list (trimmed). A
+// style or kind list takes its item text or its index; every other parameter must be a whole
+// number of 0 or more.
 ComposedCode compose_code(ComboOption option, const std::vector<std::string>& texts);
 
 // ---------------------------------------------------------------------------------------------
