@@ -80,9 +80,10 @@ void FoundationScreens::mainWindowOnTheShippedData() {
     QStringList entries;
     for (QAction* a : w.menu_components->actions())
         if (a->isVisible()) entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(entries.join(QLatin1Char(' ')),
-             QStringLiteral("超强组号 - 综合分析 更多图表 - 统计区 - 指标管理 - 定胆杀号 - "
-                            "数据变换 - 设置"));
+    QCOMPARE(
+        entries.join(QLatin1Char(' ')),
+        QStringLiteral("超强组号 - 综合分析 更多图表 蓝球分析 - 统计区 - 指标管理 - 定胆杀号 - "
+                       "数据变换 - 设置"));
     save(*w.menu_components, "menu_components.png");
     w.menu_components->hide();
 }
