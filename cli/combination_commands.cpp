@@ -172,12 +172,12 @@ void add_range(CLI::App& command, RangeOptions& o) {
 
 std::string options_list() {
     std::string list;
-    for (const ComboOptionSpec& spec : combo_options()) {
-        std::string caption = spec.caption;
+    for (const ComboOptionDef& def : combo_options()) {
+        std::string caption = def.caption;
         caption.resize(caption.size() - std::string("：").size());
         list += caption + " (";
-        for (std::size_t i = 0; i < spec.params.size(); ++i) {
-            const ComboParam& p = spec.params[i];
+        for (std::size_t i = 0; i < def.params.size(); ++i) {
+            const ComboParam& p = def.params[i];
             if (i > 0) list += ", ";
             list += p.kind == ComboParamKind::style       ? std::string("style 0|1")
                     : p.kind == ComboParamKind::twyc_kind ? std::string("kind 0…4")

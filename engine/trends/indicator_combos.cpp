@@ -272,9 +272,9 @@ ComboChartData combination_data(const IndicatorContext& ctx, const DrawView& his
 
 // ---------------------------------------------------------------------------------------------
 
-const std::vector<ComboOptionSpec>& combo_options() {
+const std::vector<ComboOptionDef>& combo_options() {
     using K = ComboParamKind;
-    static const std::vector<ComboOptionSpec> options = {
+    static const std::vector<ComboOptionDef> options = {
         {ComboOption::lwr,
          "次数相关：",
          1,
@@ -324,19 +324,19 @@ const std::vector<ComboOptionSpec>& combo_options() {
     return options;
 }
 
-const ComboOptionSpec& combo_option_spec(ComboOption option) {
-    for (const ComboOptionSpec& spec : combo_options())
-        if (spec.option == option) return spec;
+const ComboOptionDef& combo_option_def(ComboOption option) {
+    for (const ComboOptionDef& def : combo_options())
+        if (def.option == option) return def;
     return combo_options().front();
 }
 
 std::optional<ComboOption> combo_option_of(std::string_view caption) {
     caption = trimmed(caption);
-    for (const ComboOptionSpec& spec : combo_options()) {
-        std::string_view c = spec.caption;
-        if (caption == c) return spec.option;
+    for (const ComboOptionDef& def : combo_options()) {
+        std::string_view c = def.caption;
+        if (caption == c) return def.option;
         c.remove_suffix(std::string_view("：").size());
-        if (caption == c) return spec.option;
+        if (caption == c) return def.option;
     }
     return std::nullopt;
 }
@@ -359,15 +359,15 @@ std::vector<std::string> combo_param_items(ComboParamKind kind) {
 }
 
 ComposedCode compose_code(ComboOption option, const std::vector<std::string>& texts) {
-    const ComboOptionSpec& spec = combo_option_spec(option);
-    if (texts.size() != spec.params.size())
-        return {{}, "参数个数有误：需要" + std::to_string(spec.params.size()) + "个参数"};
+    const ComboOptionDef& def = combo_option_def(option);
+    if (texts.size() != def.params.size())
+        return {{}, "参数个数有误：需要" + std::to_string(def.params.size()) + "个参数"};
     static const char* const kPrefixes[] = {"c_lwr_",   "c_same_0_", "c_ylz_", "c_gqch_",
                                             "c_fq_",    "c_ys_",     "c_cz_",  "c_hz_",
                                             "c_xw_cz_", "c_xw_hz_",  "c_twyc_"};
     std::string code = kPrefixes[static_cast<int>(option)];
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const ComboParam& p = spec.params[i];
+        const ComboParam& p = def.params[i];
         const std::string_view text = trimmed(texts[i]);
         std::optional<int> v;
         if (p.kind == ComboParamKind::style || p.kind == ComboParamKind::twyc_kind) {

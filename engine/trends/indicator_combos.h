@@ -39,7 +39,7 @@ struct ComboParam {
     const char* default_text;  // the list's text at start; a style list starts on its item 0
 };
 
-struct ComboOptionSpec {
+struct ComboOptionDef {
     ComboOption option;
     const char* caption;             // "次数相关："
     int page;                        // 1 "扩展系列一", 2 "扩展系列二"
@@ -47,8 +47,8 @@ struct ComboOptionSpec {
 };
 
 // Every option, page one's in caption order, then page two's.
-const std::vector<ComboOptionSpec>& combo_options();
-const ComboOptionSpec& combo_option_spec(ComboOption option);
+const std::vector<ComboOptionDef>& combo_options();
+const ComboOptionDef& combo_option_def(ComboOption option);
 // The option of a caption, with or without its final "：".
 std::optional<ComboOption> combo_option_of(std::string_view caption);
 // The items of a parameter list: "0" … "100", "1" … "100", or the style or kind names.

@@ -82,7 +82,7 @@ ExtendPage::ExtendPage(Tf_fxd& window, int page)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     auto* group = new QButtonGroup(this);
-    for (const ComboOptionSpec& option : combo_options()) {
+    for (const ComboOptionDef& option : combo_options()) {
         if (option.page != page) continue;
         Row row{option.option, new QRadioButton(q(option.caption)), {}};
         row.radio->setObjectName(QStringLiteral("rb_c_") + q(option_stem(option.option)));

@@ -57,12 +57,12 @@ TEST(ComboCodes, EveryOptionFromItsParameters) {
     }
     // The defaults compose, and each code evaluates (none of them is unknown).
     const IndicatorContext ctx = home_game();
-    for (const ComboOptionSpec& spec : combo_options()) {
+    for (const ComboOptionDef& def : combo_options()) {
         std::vector<std::string> defaults;
-        for (const ComboParam& p : spec.params)
+        for (const ComboParam& p : def.params)
             defaults.emplace_back(p.default_text);
-        const ComposedCode code = compose_code(spec.option, defaults);
-        ASSERT_TRUE(code.ok()) << spec.caption << code.message;
+        const ComposedCode code = compose_code(def.option, defaults);
+        ASSERT_TRUE(code.ok()) << def.caption << code.message;
         EXPECT_NE(value(ctx, code.code, real().last()), kUnknownIndicatorValue) << code.code;
     }
     EXPECT_EQ(combo_param_items(ComboParamKind::count).front(), "1");
